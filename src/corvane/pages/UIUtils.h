@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Corvane::UIUtils {
+
+float GetDeviceDiagonalSizeInInches();
+
+}  // namespace Corvane::UIUtils

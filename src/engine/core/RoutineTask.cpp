@@ -1,0 +1,125 @@
+#include "engine/core/RoutineTask.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+namespace {
+
+/// Thirty frames of 1/60 s make half a second, although their floats add up to a little less.
+constexpr double DeadlineSlack = 1e-5;
+
+}  // namespace
+
+void Routine::await_suspend(Frame caller) { caller.promise().task->Await(*this); }
+void Wait::await_suspend(Routine::Frame frame) const { frame.promise().task->Await(*this); }
+
+void RoutineHandle::Stop() const {
+    if (m_task) m_task->Stop();
+}
+
+RoutineTask::RoutineTask(Component& owner, Routine routine) : m_owner(owner), m_innermost(routine.Release()) {
+    m_innermost.promise().task = this;
+    m_owner.m_routines.push_back(this);
+}
+
+RoutineTask::~RoutineTask() { DestroyFrames(); }
+
+void RoutineTask::Resume() {
+    m_running = true;
+    bool isWaiting = false;
+    Guarded([&] {
+        ResumeFrames();
+        isWaiting = bool(m_innermost);
+    });
+    m_running = false;
+    if (!isWaiting || IsOver()) Stop();
+}
+
+void RoutineTask::ResumeFrames() {
+    while (m_innermost && !IsOver()) {
+        const Routine::Frame frame = m_innermost;
+        frame.resume();
+        if (m_innermost != frame) continue;  // It awaits another routine, which starts at once.
+        if (!frame.done()) return;
+
+        const bool tookNoTime = frame.promise().awaitedInFrame == Time::FrameCount();
+        PopFrame();
+        if (tookNoTime) {
+            Await(NextFrame());
+            return;
+        }
+    }
+}
+
+void RoutineTask::Stop() {
+    if (!IsOver()) {
+        Retire();
+        std::erase(m_owner.m_routines, this);
+    }
+    if (!m_running) DestroyFrames();
+}
+
+bool RoutineTask::IsDue(bool atEndOfFrame) {
+    if (IsOver() || atEndOfFrame != (m_waitKind == Wait::Kind::EndOfFrame)) return false;
+    if (m_waitBeganInFrame == Time::FrameCount()) return false;
+    switch (m_waitKind) {
+        case Wait::Kind::ScaledTime: return Time::Now() >= m_deadline;
+        case Wait::Kind::RealTime: return Time::RealNow() >= m_deadline;
+        case Wait::Kind::Condition: break;
+        default: return true;
+    }
+
+    // The condition is the routine's own code: it may stop the routine, or fail and so end it.
+    bool tested = false;
+    bool holds = false;
+    m_running = true;
+    Guarded([&] {
+        holds = m_condition->m_test(*m_condition);
+        tested = true;
+    });
+    m_running = false;
+    if (!tested || IsOver()) Stop();
+    return holds && !IsOver();
+}
+
+void RoutineTask::Await(const Wait& wait) {
+    m_waitKind = wait.m_kind;
+    // An end-of-frame wait may end in this frame, unless the frame's end has been reached already.
+    m_waitBeganInFrame =
+        m_waitKind == Wait::Kind::EndOfFrame ? PerRun<RoutineScheduler>().LastEndedFrame() : Time::FrameCount();
+    m_deadline = (m_waitKind == Wait::Kind::RealTime ? Time::RealNow() : Time::Now()) + wait.m_seconds - DeadlineSlack;
+    m_condition = m_waitKind == Wait::Kind::Condition ? &wait : nullptr;
+}
+
+void RoutineTask::Await(Routine& callee) {
+    const Routine::Frame frame = callee.Release();
+    frame.promise() = {.task = this, .caller = m_innermost, .awaitedInFrame = Time::FrameCount()};
+    m_innermost = frame;
+}
+
+void RoutineTask::PopFrame() { std::exchange(m_innermost, m_innermost.promise().caller).destroy(); }
+
+void RoutineTask::DestroyFrames() {
+    while (m_innermost) PopFrame();
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    RoutineTask& task = *m_tasks.emplace_back(std::make_unique<RoutineTask>(owner, std::move(routine)));
+    task.Resume();
+    return RoutineHandle(task);
+}
+
+void RoutineScheduler::ResumeDue(bool atEndOfFrame) {
+    if (atEndOfFrame) m_lastEndedFrame = Time::FrameCount();
+    const std::size_t count = m_tasks.size();  // Those started during the pass have had their turn.
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineTask& task = *m_tasks[i];
+        if (task.IsDue(atEndOfFrame)) task.Resume();
+    }
+    if (atEndOfFrame) std::erase_if(m_tasks, [](const auto& task) { return task->IsOver(); });
+}
+
+}  // namespace Engine

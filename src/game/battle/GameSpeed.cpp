@@ -1,0 +1,35 @@
+#include "game/battle/GameSpeed.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+float GameSpeed::Chosen() { return Instance().m_chosen; }
+
+void GameSpeed::Choose(float speed) {
+    Instance().m_chosen = speed;
+    Instance().Apply();
+}
+
+void GameSpeed::Hold(const Engine::Component& holder, float scale) {
+    Release(holder);
+    Instance().m_limits.push_back({holder, scale});
+    Instance().Apply();
+}
+
+void GameSpeed::Release(const Engine::Component& holder) {
+    if (!IsInitialized()) return;
+    std::erase_if(Instance().m_limits, [&](const Limit& limit) { return !limit.holder || limit.holder == holder; });
+    Instance().Apply();
+}
+
+void GameSpeed::OnDestroy() {
+    SingletonMono::OnDestroy();
+    Engine::Time::SetScale(1);
+}
+
+void GameSpeed::Apply() const {
+    float scale = m_chosen;
+    for (const Limit& limit : m_limits) scale = std::min(scale, limit.scale);
+    Engine::Time::SetScale(scale);
+}
