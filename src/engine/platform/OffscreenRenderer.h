@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+/// Draws the scene without a display, exactly as the window would: for screenshots and benchmarks.
+/// Only one may exist at a time, and not beside a `Window`. It may outlive a `Runtime`.
+class OffscreenRenderer {
+public:
+    /// Throws a `FatalError` when the machine has no OpenGL ES 3.0.
+    OffscreenRenderer();
+    ~OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    /// Draws the scene as it stands, at the `Screen`'s size, and waits until that is done.
+    void Draw();
+    /// Draws, and reads the pixels back.
+    Texture Capture();
+    /// Draws into a file. Throws a `FatalError` when it cannot be written.
+    void SavePng(const std::filesystem::path& file);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+}  // namespace Engine

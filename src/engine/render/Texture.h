@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Colour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Template.h"
+
+namespace Engine {
+
+/// A photograph of a model on a transparent background, such as a portrait. No callback of the model runs.
+struct Picture {
+    Template subject;
+    Vec2i size{256, 256};  ///< In pixels.
+    /// Where the camera looks, in degrees: x down, y round. The default shows the front from a little above.
+    Vec3 turn{15, 200, 0};
+    float fieldOfView = 20;
+    /// The camera stands where the subject just fits. Above 1 it moves closer, and crops.
+    float zoom = 1;
+    /// The box to fit, in the subject's space. None: all of the subject's meshes.
+    std::optional<Bounds> frame;
+};
+
+/// An image that the renderer takes over when it is first drawn, and again after each change.
+/// Rows run from the top, so (0, 0) is the top-left corner in pixels and in texture coordinates.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// Without pixels it is clear. Alpha is not premultiplied.
+    explicit Texture(Vec2i size, std::vector<Colour32> pixels = {});
+    /// Rendered once, when it is first drawn. It has no pixels to read or write.
+    explicit Texture(Picture picture);
+
+    Vec2i Size() const { return m_size; }
+    std::span<const Colour32> Pixels() const { return m_pixels; }
+    const std::optional<Picture>& AsPicture() const { return m_picture; }
+
+    /// Replaces a rectangle, which must lie inside. Only the rows that it touches are sent again.
+    void Write(Vec2i corner, Vec2i size, std::span<const Colour32> pixels);
+
+    /// Rises with each write.
+    std::uint32_t Version() const { return m_version; }
+    /// The version that last changed a row.
+    std::uint32_t RowVersion(int row) const { return m_rowVersions[static_cast<std::size_t>(row)]; }
+
+private:
+    Vec2i m_size;
+    std::vector<Colour32> m_pixels;
+    std::optional<Picture> m_picture;
+    std::uint32_t m_version = 1;
+    std::vector<std::uint32_t> m_rowVersions;
+};
+
+/// How textures are held: `std::make_shared<Texture>(...)`.
+using SharedTexture = std::shared_ptr<Texture>;
+
+/// White, fading from opaque at the centre to clear at the rim: for glows, smoke and shadows.
+const Texture& SoftSpotTexture();
+
+}  // namespace Engine
