@@ -1,0 +1,88 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/services/SaveBatch.h"
+#include "engine/services/SaveValue.h"
+
+namespace Engine {
+
+class SaveFile;
+
+/// JSON text by key.
+using SaveEntries = std::map<std::string, std::string, std::less<>>;
+
+/// What the game remembers between runs: typed values under text keys. Until it is opened on a folder it
+/// lives in memory only.
+class SaveStore {
+public:
+    SaveStore();
+    ~SaveStore();
+
+    static SaveStore& Current();
+
+    /// Reads the folder's save, making both if need be, and writes there from now on. A save that cannot be
+    /// read is set aside, and the copy from the last good start takes its place. It is a `FatalError` when
+    /// the folder is unusable or another copy of the program has it open.
+    void Open(const std::filesystem::path& folder);
+
+    /// `fallback` when the key is absent, or holds a value of another type or shape; the text of such a
+    /// value is kept under another key.
+    template <class T>
+    T Load(std::string_view key, T fallback) {
+        const std::optional<SaveValue> stored = Find(key);
+        std::optional<T> value = stored ? FromSaveValue<T>(*stored) : std::nullopt;
+        if (value) return std::move(*value);
+        KeepUnreadable(key);
+        return fallback;
+    }
+
+    /// Outside a `SaveBatch` the value is safe from a kill or a power cut when this returns. If the write
+    /// fails, the value can still be loaded and is tried again with the next one.
+    template <class T>
+    void Save(std::string_view key, const T& value) {
+        SaveText(key, ToSaveValue(value).ToJson());
+    }
+
+    bool KeyExists(std::string_view key) const { return TextOf(key) != nullptr; }
+
+    /// What the player should be told about a recovery or a failed write; usually empty.
+    std::string_view Notice() const;
+
+    // For tests and tools.
+
+    /// What a restart would find now.
+    const SaveEntries& Stored() const { return m_stored; }
+    /// Saves texts as they stand, in one write: a prepared save, or what an earlier run had `Stored`.
+    void Import(const SaveEntries& entries);
+    /// The writes that have landed in this run. A batch is one.
+    int WriteCount() const { return m_writeCount; }
+    /// No write lands beyond that many more, as if the program had been killed at that moment.
+    void StopAfterWrites(int writes) { m_writeLimit = m_writeCount + writes; }
+    bool HasStopped() const { return m_writeLimit && m_writeCount >= *m_writeLimit; }
+
+private:
+    friend class SaveBatch;
+
+    const std::string* TextOf(std::string_view key) const;
+    std::optional<SaveValue> Find(std::string_view key) const;
+    void KeepUnreadable(std::string_view key);
+    void SaveText(std::string_view key, std::string text);
+    void Flush();
+
+    std::unique_ptr<SaveFile> m_file;
+    SaveEntries m_stored;
+    SaveEntries m_pending;  ///< Saved, but held by a batch or by a failed write.
+    int m_openBatches = 0;
+    int m_writeCount = 0;
+    std::optional<int> m_writeLimit;
+    bool m_lastWriteFailed = false;
+    std::string_view m_recoveryNotice;
+};
+
+}  // namespace Engine
