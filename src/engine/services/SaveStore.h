@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-class SaveFile;
+class SaveFolder;
 
 /// JSON text by key.
 using SaveEntries = std::map<std::string, std::string, std::less<>>;
@@ -31,14 +31,13 @@ public:
     /// the folder is unusable or another copy of the program has it open.
     void Open(const std::filesystem::path& folder);
 
-    /// `fallback` when the key is absent, or holds a value of another type or shape; the text of such a
-    /// value is kept under another key.
+    /// `fallback` when the key is absent, or holds a value of another type or shape, of which a copy is kept.
     template <class T>
     T Load(std::string_view key, T fallback) {
         const std::optional<SaveValue> stored = Find(key);
         std::optional<T> value = stored ? FromSaveValue<T>(*stored) : std::nullopt;
         if (value) return std::move(*value);
-        KeepUnreadable(key);
+        KeepCopy(key);
         return fallback;
     }
 
@@ -51,8 +50,14 @@ public:
 
     bool KeyExists(std::string_view key) const { return TextOf(key) != nullptr; }
 
-    /// What the player should be told about a recovery or a failed write; usually empty.
+    /// Copies the text of a value that cannot be used to "key.kept-1" or the next free number, where no
+    /// later save will replace it. The same text is kept only once.
+    void KeepCopy(std::string_view key);
+
+    /// What the player should be told; usually empty. A recovery is told of until it is dismissed, and a
+    /// failed write until one succeeds.
     std::string_view Notice() const;
+    void DismissRecoveryNotice() { m_recoveryNotice = {}; }
 
     // For tests and tools.
 
@@ -71,11 +76,11 @@ private:
 
     const std::string* TextOf(std::string_view key) const;
     std::optional<SaveValue> Find(std::string_view key) const;
-    void KeepUnreadable(std::string_view key);
     void SaveText(std::string_view key, std::string text);
     void Flush();
+    bool WritePending();
 
-    std::unique_ptr<SaveFile> m_file;
+    std::unique_ptr<SaveFolder> m_folder;
     SaveEntries m_stored;
     SaveEntries m_pending;  ///< Saved, but held by a batch or by a failed write.
     int m_openBatches = 0;

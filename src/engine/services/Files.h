@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole-file operations. None of them throws.
+namespace Engine::Files {
+
+/// None unless it is an ordinary file that can be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Whatever happens, a kill or a power cut included, the file holds either all of the old contents or all
+/// of the new. False when it still holds the old.
+bool Replace(const std::filesystem::path& file, std::string_view contents);
+
+/// Renames within a folder, over any file of that name, so that it lasts through a power cut.
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// The first of "name.damaged-1", "name.damaged-2" and so on that no file has.
+std::filesystem::path AsideName(const std::filesystem::path& file);
+/// Renames the file to its `AsideName`. False when it is still in place.
+bool MoveAside(const std::filesystem::path& file);
+
+/// Whether anything at all has that name.
+bool Exists(const std::filesystem::path& path);
+
+/// Where the system wants the current user's data for a program kept. Empty when it has no such place.
+std::filesystem::path UserDataFolder(std::string_view program);
+/// The folder of the running program. Empty when the system does not tell.
+std::filesystem::path ProgramFolder();
+
+/// Keeps a file to one holder at a time. The system lets go of it however the program ends.
+class Lock {
+public:
+    enum class Outcome { Held, Taken, Failed };
+
+    /// Makes the file if need be, and never waits.
+    explicit Lock(const std::filesystem::path& file);
+    ~Lock();
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+    Outcome Result() const { return m_outcome; }
+
+private:
+    int m_descriptor;
+    Outcome m_outcome = Outcome::Failed;
+};
+
+}  // namespace Engine::Files

@@ -1,0 +1,102 @@
+#include "engine/services/SaveStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/services/SaveFolder.h"
+
+namespace Engine {
+namespace {
+
+std::string_view NoticeOf(SaveFolder::Recovery recovery) {
+    switch (recovery) {
+        case SaveFolder::Recovery::FromBackup: return "Your save could not be read. An earlier copy has been loaded.";
+        case SaveFolder::Recovery::StartedAfresh: return "Your save could not be read. A new game has begun.";
+        case SaveFolder::Recovery::NotNeeded: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+SaveBatch::SaveBatch() { ++SaveStore::Current().m_openBatches; }
+
+SaveBatch::~SaveBatch() {
+    SaveStore& store = SaveStore::Current();
+    --store.m_openBatches;
+    store.Flush();
+}
+
+SaveStore::SaveStore() = default;
+
+SaveStore::~SaveStore() {
+    if (m_lastWriteFailed) Flush();  // There may be room by now.
+}
+
+SaveStore& SaveStore::Current() { return PerRun<SaveStore>(); }
+
+void SaveStore::Open(const std::filesystem::path& folder) {
+    m_folder = std::make_unique<SaveFolder>(folder);
+    m_stored = m_folder->EntriesAtStart();
+    m_recoveryNotice = NoticeOf(m_folder->RecoveryAtStart());
+}
+
+void SaveStore::KeepCopy(std::string_view key) {
+    const std::string* text = TextOf(key);
+    if (!text) return;
+    for (int number = 1;; ++number) {
+        const std::string spareKey = Fmt("{}.kept-{}", key, number);
+        const std::string* kept = TextOf(spareKey);
+        if (kept && *kept == *text) return;
+        if (kept) continue;
+        Log::Warning("The saved \"{}\" cannot be used as it is; it is kept as \"{}\"", key, spareKey);
+        SaveText(spareKey, *text);
+        return;
+    }
+}
+
+std::string_view SaveStore::Notice() const {
+    return m_lastWriteFailed ? "Your progress cannot be saved. Is the disk full?" : m_recoveryNotice;
+}
+
+void SaveStore::Import(const SaveEntries& entries) {
+    for (const auto& [key, text] : entries) m_pending[key] = text;
+    Flush();
+}
+
+const std::string* SaveStore::TextOf(std::string_view key) const {
+    for (const SaveEntries* entries : {&m_pending, &m_stored}) {
+        if (const auto found = entries->find(key); found != entries->end()) return &found->second;
+    }
+    return nullptr;
+}
+
+std::optional<SaveValue> SaveStore::Find(std::string_view key) const {
+    const std::string* text = TextOf(key);
+    return text ? SaveValue::FromJson(*text) : std::nullopt;
+}
+
+void SaveStore::SaveText(std::string_view key, std::string text) {
+    m_pending[std::string(key)] = std::move(text);
+    Flush();
+}
+
+void SaveStore::Flush() {
+    if (m_openBatches > 0 || m_pending.empty() || HasStopped()) return;
+    m_lastWriteFailed = !WritePending();
+    if (m_lastWriteFailed) return;
+    for (auto& [key, text] : m_pending) m_stored[key] = std::move(text);
+    m_pending.clear();
+    ++m_writeCount;
+}
+
+bool SaveStore::WritePending() {
+    try {
+        if (m_folder) m_folder->Database().Write(m_pending);
+        return true;
+    } catch (const SaveDatabase::Error& error) {
+        if (!m_lastWriteFailed) Log::Error("The save cannot be written: {}", error.what());
+        return false;
+    }
+}
+
+}  // namespace Engine
