@@ -38,6 +38,7 @@ enum class Hook : std::uint8_t {
     PointerDrag,
     PointerEnter,
     PointerExit,
+    Moved,
 };
 
 inline constexpr int PhaseCount = static_cast<int>(Hook::Gui) + 1;
@@ -97,6 +98,9 @@ public:
     virtual void OnAttach() {}
     virtual void OnParentChanged() {}
     virtual void OnLayerChanged() {}
+    /// For a running engine component: the first change of the world pose since it was last read. It comes
+    /// in the middle of the change, so it may only take a note.
+    virtual void OnMoved() {}
 
 protected:
     /// A sleeping component is left out of the phases of the frame, so an idle effect costs nothing.
@@ -148,6 +152,7 @@ constexpr HookSet HooksOf() {
     ENGINE_DETECT_HOOK(PointerDrag);
     ENGINE_DETECT_HOOK(PointerEnter);
     ENGINE_DETECT_HOOK(PointerExit);
+    ENGINE_DETECT_HOOK(Moved);
 #undef ENGINE_DETECT_HOOK
     return hooks;
 }

@@ -186,6 +186,7 @@ void SceneObject::SetForward(Vec3 direction) {
 // A stale object has only stale descendants, so the walk stops at the first one.
 void SceneObject::MarkMoved() {
     if (std::exchange(m_worldIsStale, true)) return;
+    Send(Hook::Moved, [](Component& component) { component.OnMoved(); });
     for (const auto& child : m_children) child->MarkMoved();
 }
 
