@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/weapons/WeaponBehavior_Base.h"
+
+namespace Corvane::Larkspur {
+
+/// Lobs homing shards that burst and slow. Its bullets carry a `BulletBehavior_Ice`.
+class WeaponBehavior_Ice : public WeaponBehavior_Base {
+public:
+    Engine::Ref<BuffData> FrostBigBuff;  ///< Never in `Buffs`: a slam swaps it in for its one hit.
+    Engine::Ref<BuffData> FrostBuff;
+
+    void Initialise(::RoleEntity& unit, const Hero_Entity* row) override;
+    void SpawnBullet() override;
+
+    void EnableSlam(float damage);
+    void AddSlamDamage(float bonus) { slamDamage += bonus; }
+    /// A slam's frost lasts that many seconds longer.
+    void SlamIncreaseFrost(float durationBonus);
+    void EnableSpread(float range, float damage);
+    void AddSpreadDamage(float bonus) { spreadDamage += bonus; }
+    void AddSpreadRange(float bonus) { spreadRange += bonus; }
+    /// Also clears the shared freeze's end damage.
+    void Enablefreeze(float chance, float duration);
+    /// Lengthens the shared freeze, so the bonus counts once for every unit that takes it.
+    void AddfreezeDuration(float bonus);
+    /// The damage is fixed now: later attack bonuses do not raise it.
+    void EnablefreezeExtraDamage(float damage);
+
+    float SlamDamage() const { return slamDamage; }
+
+    /// `Buffs`, with the long frost in place of the plain one.
+    BuffList BuffsWithBigFrost() const;
+
+private:
+    void InitDotBuff() override;
+    void InitFreezeBuff();
+    static void UpdateFreezeDuration(float bonus);
+    void UpdateFreezeDamage() const;
+
+    // Damages are factors of the shard's own.
+    bool enableSlam = false;
+    float slamDamage = 0;
+    bool enableSlamSlowDown = false;
+    float frostDruationBonus = 1;
+    bool enableSpread = false;
+    float spreadRange = 2;  ///< The width of the ring around a burst.
+    float spreadDamage = 0;
+    float freezeChance = -1;
+    float freezeDuration = 0;
+    float freezeDamge = 0;
+};
+
+}  // namespace Corvane::Larkspur
