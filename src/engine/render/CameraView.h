@@ -24,6 +24,8 @@ struct CameraView {
     Vec3 ScreenToWorld(Vec3 screen) const;
     /// Starts at the camera.
     Ray RayThrough(Vec2 screen) const;
+    /// From the camera to the point behind a pixel that is one unit ahead.
+    Vec3 OneAhead(Vec2 screen) const;
 };
 
 }  // namespace Engine

@@ -9,10 +9,11 @@
 #include "engine/core/Colour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
+#include "engine/render/Light.h"
 
 namespace Engine {
 
-/// A photograph of a model on a transparent background, such as a portrait. No callback of the model runs.
+/// A photograph of a model's meshes on a transparent background, such as a portrait. No callback of the model runs.
 struct Picture {
     Template subject;
     Vec2i size{256, 256};  ///< In pixels.
@@ -23,6 +24,7 @@ struct Picture {
     float zoom = 1;
     /// The box to fit, in the subject's space. None: all of the subject's meshes.
     std::optional<Bounds> frame;
+    Light light{.towardsSun = {0.5F, 0.7F, 0.6F}};  ///< The default falls on the front of the subject.
 };
 
 /// An image that the renderer takes over when it is first drawn, and again after each change.
@@ -57,7 +59,9 @@ private:
 /// How textures are held: `std::make_shared<Texture>(...)`.
 using SharedTexture = std::shared_ptr<Texture>;
 
-/// White, fading from opaque at the centre to clear at the rim: for glows, smoke and shadows.
+/// White, fading from opaque at the centre to clear at the rim: for glows and smoke.
 const Texture& SoftSpotTexture();
+/// White and opaque but for a soft rim: for shadows.
+const Texture& SoftDiscTexture();
 
 }  // namespace Engine
