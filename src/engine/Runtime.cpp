@@ -6,6 +6,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/CameraBrain.h"
 
 namespace Engine {
 namespace {
@@ -42,6 +43,7 @@ void Runtime::Step(float frameSeconds, const std::function<void()>& draw) {
     m_world.RunPhase(Hook::Navigate, &Component::OnNavigate);
     m_world.RunPhase(Hook::Animate, &Component::OnAnimate);
     m_world.RunPhase(Hook::LateUpdate, &Component::OnLateUpdate);
+    CameraBrain::DriveAll();
 
     m_world.RunPhase(Hook::Gui, &Component::OnGui);
     if (draw) draw();
