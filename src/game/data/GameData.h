@@ -38,15 +38,13 @@ struct BaseAttributeData {
 /// an `Engine::SaveBatch` around several changes makes them land together.
 class GameData {
 public:
-    /// The name on the event bus, without arguments.
-    static constexpr const char* GoldChangedEvent = "OnGoldChanged";
-
     GameData() = delete;
 
-    /// Loads the save. Comes before everything else here, once a run.
+    /// Loads the save, once a run: after the tables, and before everything else here. A saved id that the
+    /// tables do not have gives way to the nearest that they do, so no reader has to expect one.
     static void Init();
 
-    // Currencies. Spending more than there is does nothing.
+    // Currencies. Spending more than there is does nothing; a change of gold dispatches `OnGoldChanged`.
 
     static int Gold();
     static void GoldIncrease(int gold);
