@@ -1,0 +1,152 @@
+#include "engine/platform/Window.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/Runtime.h"
+#include "engine/core/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/GlWindow.h"
+#include "engine/platform/Letterbox.h"
+#include "engine/platform/gl/Renderer.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Kind = PointerSample::Kind;
+
+constexpr Vec2i PreferredSize{540, 960};
+constexpr Vec2i SmallestSize{180, 320};
+constexpr int TitleBarAllowance = 64;
+constexpr Colour BarColour = Rgb(0x141A33);
+
+Vec2i SizeThatFitsDesktop() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return PreferredSize;
+    const int height = std::clamp(desktop.h - TitleBarAllowance, SmallestSize.y, PreferredSize.y);
+    return {height * PreferredSize.x / PreferredSize.y, height};
+}
+
+/// Sleeps until the next frame is due, and answers when that was. Time lost to a slow frame is not made up.
+Clock::time_point WaitForFrame(Clock::time_point lastDue) {
+    const int rate = Screen::Current().targetFrameRate;
+    const auto period = Clock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : Screen{}.targetFrameRate);
+    const Clock::time_point due = std::max(lastDue + period, Clock::now());
+    std::this_thread::sleep_until(due);
+    return due;
+}
+
+}  // namespace
+
+struct Window::Parts {
+    explicit Parts(const std::string& title) : window(title, SizeThatFitsDesktop()) {}
+
+    void MeasureScreen();
+    void ApplyRequests();
+    /// False once the user wants to quit.
+    bool FeedEvents();
+    void Feed(const SDL_Event& event);
+    void FeedPointer(Kind kind, Vec2i point);
+    void Present();
+
+    VideoSystem video{VideoSystem::Driver::Desktop};
+    GlWindow window;
+    Gl::Renderer renderer;
+    Letterbox area;
+    float pixelsPerPoint = 1;  ///< Above 1 on a high-density display.
+    Vec2i pointer{};           ///< In the window's points.
+    CursorMode cursorMode = CursorMode::Free;
+};
+
+void Window::Parts::MeasureScreen() {
+    Vec2i pixels{};
+    Vec2i points{};
+    SDL_GL_GetDrawableSize(window.Handle(), &pixels.x, &pixels.y);
+    SDL_GetWindowSize(window.Handle(), &points.x, &points.y);
+    pixelsPerPoint = Vec2{pixels}.y / std::max(1.0F, Vec2{points}.y);
+    area = Letterbox::Inside(pixels);
+    Screen::Current().width = area.size.x;
+    Screen::Current().height = area.size.y;
+}
+
+void Window::Parts::ApplyRequests() {
+    if (const auto size = std::exchange(Screen::Current().requestedSize, std::nullopt)) {
+        SDL_SetWindowSize(window.Handle(), size->x, size->y);
+    }
+    if (std::exchange(cursorMode, Input::CurrentCursorMode()) != Input::CurrentCursorMode()) {
+        SDL_SetRelativeMouseMode(cursorMode == CursorMode::Locked ? SDL_TRUE : SDL_FALSE);
+        SDL_SetWindowMouseGrab(window.Handle(), cursorMode == CursorMode::Confined ? SDL_TRUE : SDL_FALSE);
+    }
+}
+
+bool Window::Parts::FeedEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) return false;
+        Feed(event);
+    }
+    return true;
+}
+
+// SDL reports the first finger on a touch screen as the left mouse button.
+void Window::Parts::Feed(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION: FeedPointer(Kind::Move, {event.motion.x, event.motion.y}); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            FeedPointer(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release, {event.button.x, event.button.y});
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            const bool isAscii = key > 0 && key < 128;
+            if (isAscii && (event.key.repeat == 0 || key == SDLK_BACKSPACE)) Input::FeedKey(static_cast<char>(key));
+            break;
+        }
+        case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FeedPointer(Kind::Cancel, pointer);
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScreen();
+            break;
+        default: break;
+    }
+}
+
+void Window::Parts::FeedPointer(Kind kind, Vec2i point) {
+    pointer = point;
+    Input::FeedPointer({kind, area.ToScreen(Vec2{point} * pixelsPerPoint)});
+}
+
+void Window::Parts::Present() {
+    if ((SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_MINIMIZED) != 0) return;
+    const Gl::Target& picture = renderer.DrawScene();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(BarColour.r, BarColour.g, BarColour.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    picture.CopyTo(0, area.corner, area.corner + area.size);
+    SDL_GL_SwapWindow(window.Handle());
+}
+
+Window::Window(const std::string& title) : m_parts(std::make_unique<Parts>(title)) {
+    SDL_SetWindowMinimumSize(m_parts->window.Handle(), SmallestSize.x, SmallestSize.y);
+    SDL_GL_SetSwapInterval(1);  // Not every display can; the loop keeps its own pace too.
+    if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) Screen::Current().dpi = dpi;
+    m_parts->MeasureScreen();
+}
+
+Window::~Window() = default;
+
+void Window::Run(Runtime& runtime) {
+    Clock::time_point frameStart = Clock::now();
+    float frameSeconds = 0;
+    while (m_parts->FeedEvents()) {
+        runtime.Step(frameSeconds, [this] { m_parts->Present(); });
+        m_parts->ApplyRequests();
+        const Clock::time_point next = WaitForFrame(frameStart);
+        frameSeconds = std::chrono::duration<float>(next - std::exchange(frameStart, next)).count();
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+#include "engine/platform/gl/Objects.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+
+namespace Engine::Gl {
+namespace {
+
+void AttachShader(GLuint program, GLenum stage, std::string_view source) {
+    const std::string text = Fmt("#version 300 es\nprecision highp float;\n{}", source);
+    const char* start = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &start, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // It goes with the program.
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled == GL_TRUE) return;
+    std::array<char, 512> reason{};
+    glGetShaderInfoLog(shader, reason.size(), nullptr, reason.data());
+    throw FatalError(Fmt("The graphics driver refused a shader: {}", Split(reason.data(), '\n').front()));
+}
+
+void AttachStorage(const Renderbuffer& buffer, GLenum attachment, GLenum format, Vec2i size, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+}
+
+}  // namespace
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : m_name(glCreateProgram()) {
+    AttachShader(m_name, GL_VERTEX_SHADER, vertexSource);
+    AttachShader(m_name, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(m_name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(m_name, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) throw FatalError("The graphics driver could not link a shader program");
+}
+
+void Attribute(GLuint location, GLint count, GLenum type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE, static_cast<GLsizei>(stride),
+                          Offset(offset));
+}
+
+Target::Target(Vec2i size, int samples, bool depth) : m_size(size) {
+    Bind();
+    AttachStorage(m_colour, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    if (depth) AttachStorage(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw FatalError(Fmt("The graphics driver cannot draw a picture of {} x {} pixels", size.x, size.y));
+    }
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Name());
+    glViewport(0, 0, m_size.x, m_size.y);
+}
+
+void Target::CopyTo(GLuint framebuffer, Vec2i from, Vec2i to) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    const GLenum filter = to - from == m_size ? GL_NEAREST : GL_LINEAR;
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, filter);
+}
+
+}  // namespace Engine::Gl

@@ -1,0 +1,123 @@
+#include "engine/platform/gl/Renderer.h"
+
+#include <algorithm>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+
+namespace Engine::Gl {
+namespace {
+
+/// Every OpenGL ES 3.0 driver has this many.
+constexpr int Samples = 4;
+/// Pictures are drawn once, so they can afford to be drawn larger and shrunk.
+constexpr int PictureOversize = 2;
+
+glm::mat4 WorldToClip(const CameraView& view) {
+    const glm::mat4 lens =
+        glm::perspectiveLH_NO(Radians(view.fieldOfView), view.size.x / view.size.y, view.nearClip, view.farClip);
+    return glm::translate(lens * glm::mat4_cast(Inverse(view.rotation)), -view.position);
+}
+
+glm::mat4 ScreenToClip(Vec2 size) { return glm::ortho(0.0F, size.x, 0.0F, size.y, -1e6F, 1e6F); }
+
+}  // namespace
+
+Renderer::Targets::Targets(Vec2i size) : world(size, Samples, true), result(size, 0, false) {}
+
+const Target& Renderer::DrawScene() {
+    m_list.CollectScene();
+    m_textures.DropDead();
+    for (const WorldPass& pass : m_list.passes) LoadTextures(pass.quads);
+    LoadTextures(m_list.screen);
+
+    if (!m_targets || m_targets->result.Size() != m_list.size) m_targets.emplace(m_list.size);
+    Draw(m_list, *m_targets);
+    return m_targets->result;
+}
+
+void Renderer::LoadTextures(const QuadList& quads) {
+    for (const QuadList::Batch& batch : quads.Batches()) {
+        const Texture* texture = batch.style.texture;
+        if (!texture) continue;
+        LoadedTexture& loaded = m_textures.Of(*texture);
+        if (loaded.version == texture->Version()) continue;
+        if (const auto& picture = texture->AsPicture()) {
+            Guarded([&] { RenderPicture(*picture, loaded); });
+        } else {
+            loaded.Update(*texture);
+        }
+        loaded.version = texture->Version();
+    }
+}
+
+void Renderer::RenderPicture(const Picture& picture, LoadedTexture& texture) {
+    DrawList list;
+    list.CollectPicture(picture);
+    const Targets targets(picture.size * PictureOversize);
+    Draw(list, targets);
+    texture.CopyFrom(targets.result, picture.size);
+}
+
+// Colours are premultiplied throughout, so one blend serves see-through and additive things alike.
+void Renderer::Draw(const DrawList& list, const Targets& targets) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glClearColor(0, 0, 0, 0);
+
+    const bool showsWorld = !list.passes.empty();
+    (showsWorld ? targets.world : targets.result).Bind();
+    if (!list.backdrop) glClear(GL_COLOR_BUFFER_BIT);
+    if (showsWorld) {
+        for (const WorldPass& pass : list.passes) {
+            DrawPass(pass, list.light, &pass == &list.passes.front() ? list.backdrop : std::nullopt);
+        }
+        targets.world.CopyTo(targets.result);
+        targets.result.Bind();
+    } else if (list.backdrop) {
+        DrawBackdrop(*list.backdrop);
+    }
+
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    m_quads.Prepare(list.screen, ScreenToClip(list.size));
+    m_quads.Draw(list.screen.Batches());
+}
+
+void Renderer::DrawPass(const WorldPass& pass, const Light& light, const std::optional<Backdrop>& backdrop) {
+    const glm::mat4 worldToClip = WorldToClip(pass.view);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    m_meshes.Prepare(pass, light, worldToClip);
+    m_meshes.DrawOpaque();
+
+    glDepthMask(GL_FALSE);
+    if (backdrop) DrawBackdrop(*backdrop);
+
+    const auto batches = pass.quads.Batches();
+    const auto over = std::find_if(batches.begin(), batches.end(), [](auto& batch) { return batch.style.order >= 0; });
+    glEnable(GL_BLEND);
+    m_quads.Prepare(pass.quads, worldToClip);
+    m_quads.Draw({batches.begin(), over});
+    m_meshes.DrawSeeThrough();
+    m_quads.Draw({over, batches.end()});
+}
+
+// On the far plane and after the opaque meshes, so that only the pixels they leave are filled.
+void Renderer::DrawBackdrop(const Backdrop& backdrop) {
+    const Colour32 top = Colour32::From(backdrop.top);
+    const Colour32 bottom = Colour32::From(backdrop.bottom);
+    m_backdrop.Clear();
+    m_backdrop.Add({}, Quad{{{{-1, -1, 1}, {}, bottom}, {{1, -1, 1}, {}, bottom}, {{1, 1, 1}, {}, top}, {{-1, 1, 1}, {}, top}}});
+    glDisable(GL_BLEND);
+    m_quads.Prepare(m_backdrop, glm::mat4{1});
+    m_quads.Draw(m_backdrop.Batches());
+}
+
+}  // namespace Engine::Gl
