@@ -1,6 +1,7 @@
 #include "engine/render/CameraBrain.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
