@@ -9,7 +9,7 @@ namespace Content {
 namespace {
 
 using namespace Engine;
-using Piece = Shape::Piece;
+using Piece = Shapes::Piece;
 using Form = Piece::Form;
 
 constexpr float RockRoughness = 0.13F;
@@ -25,7 +25,7 @@ void AppendBytes(std::string& bytes, const Values&... values) {
     (bytes.append(reinterpret_cast<const char*>(&values), sizeof(values)), ...);
 }
 
-std::size_t Fingerprint(const Shape& shape) {
+std::size_t Fingerprint(const Shapes& shape) {
     std::string bytes;
     for (const auto& [form, sides, numbers, points, place, paint] : shape.pieces) {
         AppendBytes(bytes, form, sides, numbers, place, points.size());
@@ -63,7 +63,7 @@ bool IsSeeThrough(const Piece& piece) {
 
 }  // namespace
 
-SharedMesh MeshOf(const Shape& shape) {
+SharedMesh MeshOf(const Shapes& shape) {
     SharedMesh& mesh = PerRun<BuiltMeshes>().byFingerprint[Fingerprint(shape)];
     if (mesh) return mesh;
     MeshBuilder builder;
@@ -71,21 +71,21 @@ SharedMesh MeshOf(const Shape& shape) {
     return mesh = builder.Build();
 }
 
-MeshRenderer& AddModel(SceneObject& object, const Shape& shape, Material material) {
+MeshRenderer& AddModel(SceneObject& object, const Shapes& shape, Material material) {
     if (material.blend == Blend::Opaque && std::any_of(shape.pieces.begin(), shape.pieces.end(), IsSeeThrough)) {
         material.blend = Blend::Alpha;
     }
     return object.Add<MeshRenderer>(MeshOf(shape), material);
 }
 
-SceneObject& AddLimb(SceneObject& parent, std::string name, Vec3 pivot, const Shape& shape, Material material) {
+SceneObject& AddLimb(SceneObject& parent, std::string name, Vec3 pivot, const Shapes& shape, Material material) {
     SceneObject& limb = parent.AddChild(std::move(name));
     limb.SetLocalPosition(pivot);
     AddModel(limb, shape, material);
     return limb;
 }
 
-void AddLimbPair(SceneObject& parent, const std::string& name, Vec3 pivot, const Shape& shape) {
+void AddLimbPair(SceneObject& parent, const std::string& name, Vec3 pivot, const Shapes& shape) {
     AddLimb(parent, name + "R", pivot, shape);
     AddLimb(parent, name + "L", {-pivot.x, pivot.y, pivot.z}, Flipped(shape));
 }

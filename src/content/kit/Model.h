@@ -20,17 +20,17 @@ inline constexpr Engine::Material Radiant{Engine::Blend::Additive, false};
 }  // namespace Materials
 
 /// The shape as one mesh. It is built once a run: equal shapes give the same mesh.
-Engine::SharedMesh MeshOf(const Shape& shape);
+Engine::SharedMesh MeshOf(const Shapes& shape);
 
 /// Shows the shape on the object itself. One colour with an alpha below 1, or a `SoftDisc`, makes all of it
 /// see-through, so give such shapes a limb of their own.
-Engine::MeshRenderer& AddModel(Engine::SceneObject& object, const Shape& shape, Engine::Material material = {});
+Engine::MeshRenderer& AddModel(Engine::SceneObject& object, const Shapes& shape, Engine::Material material = {});
 
 /// A child at `pivot`, about which it turns, that shows the shape. The shape is measured from the pivot.
-Engine::SceneObject& AddLimb(Engine::SceneObject& parent, std::string name, Vec3 pivot, const Shape& shape,
+Engine::SceneObject& AddLimb(Engine::SceneObject& parent, std::string name, Vec3 pivot, const Shapes& shape,
                              Engine::Material material = {});
 /// The limb as given, named `name` + "R", and its mirror image, named `name` + "L".
-void AddLimbPair(Engine::SceneObject& parent, const std::string& name, Vec3 pivot, const Shape& shape);
+void AddLimbPair(Engine::SceneObject& parent, const std::string& name, Vec3 pivot, const Shapes& shape);
 
 /// A shadow at the object's origin, for what stands on level ground.
 Engine::BlobShadow& AddShadow(Engine::SceneObject& object, float radius);

@@ -6,7 +6,7 @@ namespace Content {
 namespace {
 
 using namespace Engine;
-using Piece = Shape::Piece;
+using Piece = Shapes::Piece;
 using Form = Piece::Form;
 
 /// A piece with what all forms have in common.
@@ -21,65 +21,68 @@ Piece PieceOf(const Description& described, Form form, Vec4 numbers = {}, Vec3 s
 Vec4 Number(float number) { return {number, 0, 0, 0}; }
 
 template <class Change>
-Shape Repainted(Shape shape, Change change) {
+Shapes Repainted(Shapes shape, Change change) {
     for (Piece& piece : shape.pieces) change(piece.paint);
     return shape;
 }
 
 }  // namespace
 
-Shape::Shape(std::initializer_list<Shape> parts) {
-    for (const Shape& part : parts) *this += part;
+Shapes::Shapes(std::initializer_list<Shapes> parts) {
+    for (const Shapes& part : parts) *this += part;
 }
 
 // Made at its true size, since scaling would stretch the bevel.
-Shape::Shape(const Box& box)
-    : pieces{PieceOf(Box{.at = box.at, .turn = box.turn, .colour = box.colour}, Form::Box, {Vec3{box.size}, box.bevel})} {}
+Shapes::Shapes(const Box& box)
+    : pieces{
+          PieceOf(Box{.at = box.at, .turn = box.turn, .colour = box.colour}, Form::Box, {Vec3{box.size}, box.bevel})} {}
 
-Shape::Shape(const Sphere& sphere) : pieces{PieceOf(sphere, Form::Sphere)} {}
-Shape::Shape(const Dome& dome) : pieces{PieceOf(dome, Form::Dome)} {}
-Shape::Shape(const Cylinder& cylinder) : pieces{PieceOf(cylinder, Form::Frustum, Number(1))} {}
-Shape::Shape(const Cone& cone) : pieces{PieceOf(cone, Form::Frustum, Number(cone.top))} {}
-Shape::Shape(const Gem& gem) : pieces{PieceOf(gem, Form::Gem, Number(gem.waist))} {}
-Shape::Shape(const Torus& torus) : pieces{PieceOf(torus, Form::Torus, Number(torus.hole))} {}
-Shape::Shape(const Tube& tube) : pieces{PieceOf(tube, Form::Tube, Number(tube.hole))} {}
-Shape::Shape(const Wedge& wedge) : pieces{PieceOf(wedge, Form::Wedge)} {}
-Shape::Shape(const Rock& rock) : pieces{PieceOf(rock, Form::Rock, Number(static_cast<float>(rock.seed)))} {}
-Shape::Shape(const Disc& disc) : pieces{PieceOf(disc, Form::Disc, Number(disc.hole))} {}
-Shape::Shape(const SoftDisc& disc) : pieces{PieceOf(disc, Form::SoftDisc, Number(disc.core))} {}
-Shape::Shape(const Prism& prism) : pieces{PieceOf(prism, Form::Prism)} { pieces[0].points = prism.outline; }
-Shape::Shape(const Lathe& lathe) : pieces{PieceOf(lathe, Form::Lathe)} { pieces[0].points = lathe.profile; }
+Shapes::Shapes(const Sphere& sphere) : pieces{PieceOf(sphere, Form::Sphere)} {}
+Shapes::Shapes(const Dome& dome) : pieces{PieceOf(dome, Form::Dome)} {}
+Shapes::Shapes(const Cylinder& cylinder) : pieces{PieceOf(cylinder, Form::Frustum, Number(1))} {}
+Shapes::Shapes(const Cone& cone) : pieces{PieceOf(cone, Form::Frustum, Number(cone.top))} {}
+Shapes::Shapes(const Gem& gem) : pieces{PieceOf(gem, Form::Gem, Number(gem.waist))} {}
+Shapes::Shapes(const Torus& torus) : pieces{PieceOf(torus, Form::Torus, Number(torus.hole))} {}
+Shapes::Shapes(const Tube& tube) : pieces{PieceOf(tube, Form::Tube, Number(tube.hole))} {}
+Shapes::Shapes(const Wedge& wedge) : pieces{PieceOf(wedge, Form::Wedge)} {}
+Shapes::Shapes(const Rock& rock) : pieces{PieceOf(rock, Form::Rock, Number(static_cast<float>(rock.seed)))} {}
+Shapes::Shapes(const Disc& disc) : pieces{PieceOf(disc, Form::Disc, Number(disc.hole))} {}
+Shapes::Shapes(const SoftDisc& disc) : pieces{PieceOf(disc, Form::SoftDisc, Number(disc.core))} {}
+Shapes::Shapes(const Prism& prism) : pieces{PieceOf(prism, Form::Prism)} { pieces[0].points = prism.outline; }
+Shapes::Shapes(const Lathe& lathe) : pieces{PieceOf(lathe, Form::Lathe)} { pieces[0].points = lathe.profile; }
 
-Shape::Shape(const Capsule& capsule) {
+Shapes::Shapes(const Capsule& capsule) {
     const float widths = std::max(1.0F, capsule.size.y / std::max(capsule.size.x, capsule.size.z));
     pieces.push_back(PieceOf(capsule, Form::Capsule, Number(widths), {1, 1 / widths, 1}));
 }
 
-Shape::Shape(const Rod& rod)
-    : Shape(Cone{.at = (rod.from + rod.to) * 0.5F,
-                 .size = {rod.width, Distance(rod.from, rod.to), rod.width},
-                 .turn = ToEuler(FromToRotation(Axis::Up, rod.to - rod.from)),
-                 .colour = rod.colour,
-                 .sides = rod.sides,
-                 .top = rod.tip}) {}
+Shapes::Shapes(const Rod& rod)
+    : Shapes(Cone{.at = (rod.from + rod.to) * 0.5F,
+                  .size = {rod.width, Distance(rod.from, rod.to), rod.width},
+                  .turn = ToEuler(FromToRotation(Axis::Up, rod.to - rod.from)),
+                  .colour = rod.colour,
+                  .sides = rod.sides,
+                  .top = rod.tip}) {}
 
 // Domes that face forward: the half of a ball that would be inside the head is not worth its triangles.
-Shape::Shape(const Eyes& eyes) {
+Shapes::Shapes(const Eyes& eyes) {
     constexpr Vec3 Forward{90, 0, 0};
-    Shape eye = Glowing(Smooth({Dome{.at = {0, 0, 0.05F}, .size = {1, 0.6F, 1.1F}, .turn = Forward, .colour = eyes.colour},
-                                Cone{.at = {-0.04F, 0, 0.33F},
-                                     .size = {0.58F, 0.16F, 0.66F},
-                                     .turn = Forward,
-                                     .colour = eyes.pupil,
-                                     .sides = 8}}),
-                        0.6F);
+    Shapes eye =
+        Glowing(Smooth({Dome{.at = {0, 0, 0.05F}, .size = {1, 0.6F, 1.1F}, .turn = Forward, .colour = eyes.colour},
+                        Cone{.at = {-0.04F, 0, 0.33F},
+                             .size = {0.58F, 0.16F, 0.66F},
+                             .turn = Forward,
+                             .colour = eyes.pupil,
+                             .sides = 8}}),
+                0.6F);
     if (eyes.brow != 0) {
-        eye += Box{.at = {0, 0.48F, 0.1F}, .size = {1.15F, 0.26F, 0.5F}, .turn = {0, 0, eyes.brow}, .colour = eyes.pupil};
+        eye +=
+            Box{.at = {0, 0.48F, 0.1F}, .size = {1.15F, 0.26F, 0.5F}, .turn = {0, 0, eyes.brow}, .colour = eyes.pupil};
     }
     *this = Placed({.at = eyes.at}, Mirrored(Placed({{eyes.spacing / 2, 0, 0}, eyes.size, {-18, 12, 0}}, eye)));
 }
 
-Shape& Shape::operator+=(const Shape& more) {
+Shapes& Shapes::operator+=(const Shapes& more) {
     pieces.insert(pieces.end(), more.pieces.begin(), more.pieces.end());
     return *this;
 }
@@ -93,35 +96,35 @@ std::vector<Vec2> StarOutline(int points, float inner) {
     return outline;
 }
 
-Shape Placed(const Spot& spot, Shape shape) {
+Shapes Placed(const Spot& spot, Shapes shape) {
     const Pose pose{spot.at, FromEuler(spot.turn), spot.size};
     for (Piece& piece : shape.pieces) piece.place = piece.place.Then(pose);
     return shape;
 }
 
-Shape Flipped(Shape shape) { return Placed({.size = {-1, 1, 1}}, std::move(shape)); }
+Shapes Flipped(Shapes shape) { return Placed({.size = {-1, 1, 1}}, std::move(shape)); }
 
-Shape Mirrored(const Shape& shape) { return {shape, Flipped(shape)}; }
+Shapes Mirrored(const Shapes& shape) { return {shape, Flipped(shape)}; }
 
-Shape Around(int count, const Shape& shape) {
-    Shape ring;
+Shapes Around(int count, const Shapes& shape) {
+    Shapes ring;
     for (int i = 0; i < count; ++i) ring += Placed({.turn = {0, 360.0 * i / count, 0}}, shape);
     return ring;
 }
 
-Shape Glowing(Shape shape, float amount) {
+Shapes Glowing(Shapes shape, float amount) {
     return Repainted(std::move(shape), [amount](Paint& paint) { paint.glow = amount; });
 }
 
-Shape Smooth(Shape shape) {
+Shapes Smooth(Shapes shape) {
     return Repainted(std::move(shape), [](Paint& paint) { paint.smooth = true; });
 }
 
-Shape Shaded(Colour bottom, Shape shape) {
+Shapes Shaded(Colour bottom, Shapes shape) {
     return Repainted(std::move(shape), [bottom](Paint& paint) { paint.bottom = bottom; });
 }
 
-Shape Mottled(Shape shape, float amount) {
+Shapes Mottled(Shapes shape, float amount) {
     return Repainted(std::move(shape), [amount](Paint& paint) { paint.mottle = amount; });
 }
 

@@ -194,11 +194,26 @@ struct Eyes {
 std::vector<Vec2> StarOutline(int points = 5, float inner = 0.5F);
 
 /// Any of the above, or a list of them in braces.
-class Shape {
+class Shapes {
 public:
     /// One form, described by value so that equal models can be recognised without being built.
     struct Piece {
-        enum class Form { Box, Sphere, Dome, Frustum, Capsule, Gem, Torus, Tube, Wedge, Rock, Disc, SoftDisc, Prism, Lathe };
+        enum class Form {
+            Box,
+            Sphere,
+            Dome,
+            Frustum,
+            Capsule,
+            Gem,
+            Torus,
+            Tube,
+            Wedge,
+            Rock,
+            Disc,
+            SoftDisc,
+            Prism,
+            Lathe
+        };
 
         Form form = Form::Box;
         int sides = 0;
@@ -210,29 +225,29 @@ public:
 
     std::vector<Piece> pieces;
 
-    Shape() = default;
+    Shapes() = default;
     // NOLINTBEGIN(google-explicit-constructor): a description lists its forms as they are.
-    Shape(std::initializer_list<Shape> parts);
-    Shape(const Box& box);
-    Shape(const Sphere& sphere);
-    Shape(const Dome& dome);
-    Shape(const Cylinder& cylinder);
-    Shape(const Cone& cone);
-    Shape(const Capsule& capsule);
-    Shape(const Gem& gem);
-    Shape(const Torus& torus);
-    Shape(const Tube& tube);
-    Shape(const Wedge& wedge);
-    Shape(const Rock& rock);
-    Shape(const Disc& disc);
-    Shape(const SoftDisc& disc);
-    Shape(const Prism& prism);
-    Shape(const Lathe& lathe);
-    Shape(const Rod& rod);
-    Shape(const Eyes& eyes);
+    Shapes(std::initializer_list<Shapes> parts);
+    Shapes(const Box& box);
+    Shapes(const Sphere& sphere);
+    Shapes(const Dome& dome);
+    Shapes(const Cylinder& cylinder);
+    Shapes(const Cone& cone);
+    Shapes(const Capsule& capsule);
+    Shapes(const Gem& gem);
+    Shapes(const Torus& torus);
+    Shapes(const Tube& tube);
+    Shapes(const Wedge& wedge);
+    Shapes(const Rock& rock);
+    Shapes(const Disc& disc);
+    Shapes(const SoftDisc& disc);
+    Shapes(const Prism& prism);
+    Shapes(const Lathe& lathe);
+    Shapes(const Rod& rod);
+    Shapes(const Eyes& eyes);
     // NOLINTEND(google-explicit-constructor)
 
-    Shape& operator+=(const Shape& more);
+    Shapes& operator+=(const Shapes& more);
 };
 
 /// Scaled and turned about the origin, then moved.
@@ -242,21 +257,21 @@ struct Spot {
     Vec3 turn{};
 };
 
-Shape Placed(const Spot& spot, Shape shape);
+Shapes Placed(const Spot& spot, Shapes shape);
 /// Its mirror image, with x the other way.
-Shape Flipped(Shape shape);
+Shapes Flipped(Shapes shape);
 /// Itself and its mirror image.
-Shape Mirrored(const Shape& shape);
+Shapes Mirrored(const Shapes& shape);
 /// That many copies, evenly round the y axis.
-Shape Around(int count, const Shape& shape);
+Shapes Around(int count, const Shapes& shape);
 
 /// Shows its own colour, out of the light and shade: fire, magic, lamps.
-Shape Glowing(Shape shape, float amount = 1);
+Shapes Glowing(Shapes shape, float amount = 1);
 /// Round shading instead of facets. It is also cheaper to draw.
-Shape Smooth(Shape shape);
+Shapes Smooth(Shapes shape);
 /// Each form fades into that colour towards its lowest point.
-Shape Shaded(Colour bottom, Shape shape);
+Shapes Shaded(Colour bottom, Shapes shape);
 /// Each facet a little lighter or darker: leaves, stone.
-Shape Mottled(Shape shape, float amount = 0.05F);
+Shapes Mottled(Shapes shape, float amount = 0.05F);
 
 }  // namespace Content
