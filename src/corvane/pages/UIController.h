@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "corvane/SimpleCallback.h"
+#include "corvane/pages/IPopupWindow.h"
 #include "corvane/pages/UIPage.h"
 
 namespace Engine {

@@ -37,12 +37,4 @@ protected:
     Engine::Ref<Engine::Raycaster> graphicRaycaster;
 };
 
-/// A page that lies over another. It reports to `UIController::OnPopupWindowOpened` and `...Closed` as well.
-class IPopupWindow {
-public:
-    virtual ~IPopupWindow() = default;
-
-    virtual bool IsOpened() const = 0;
-};
-
 }  // namespace Corvane

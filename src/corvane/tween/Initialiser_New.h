@@ -1,0 +1,23 @@
+#pragma once
+
+#include "corvane/tween/Ease.h"
+#include "engine/core/Component.h"
+
+namespace Corvane {
+
+/// Starts the tween engine for its scene. It drops every case that is running, so it must come before
+/// anything in the scene that starts one on being created or enabled.
+class Initialiser_New : public Engine::Component {
+public:
+    EasingSettings easingSettings;
+    // How many cases each list holds before it has to grow.
+    int tweensUpdateCount = 300;
+    int tweensFixedUpdateCount = 30;
+    int tweensLateUpdateCount = 0;
+    bool verboseLogging = false;
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace Corvane
