@@ -11,6 +11,8 @@ void GameSpeed::Choose(float speed) {
     Instance().Apply();
 }
 
+bool GameSpeed::IsPaused() { return Engine::Time::Scale() == 0; }
+
 void GameSpeed::Hold(const Engine::Component& holder, float scale) {
     Release(holder);
     Instance().m_limits.push_back({holder, scale});

@@ -11,6 +11,7 @@ class GameSpeed : public Orra::Common::SingletonMono<GameSpeed> {
 public:
     static float Chosen();
     static void Choose(float speed);
+    static bool IsPaused();
 
     /// Keeps the time scale at `scale` or below until `holder` releases it. Replaces its earlier hold.
     static void Hold(const Engine::Component& holder, float scale = 0);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "corvane/pages/UIController.h"
 #include "game/data/GuideType.h"
 #include "orra/common/SingletonMono.h"
 
@@ -60,7 +62,17 @@ private:
     Engine::Routine PointUntil(Engine::ObjectRef target, float radius, Condition done, Finger finger = Finger::Upright);
     Engine::Routine DemonstrateDrag(Engine::Vec3 from, Engine::Vec3 to);
     Engine::Routine PointAtStart();
+    /// Steps 1 to 3 of a menu guide: its dialogue, once the page of a new hero has been closed.
+    Engine::Routine Introduce(GuideType guideType, std::string text);
+    /// A whole guide that pauses the battle until the player has used one button.
+    Engine::Routine TeachPurchase(GuideType guideType, std::string text, Engine::ObjectRef button, Condition bought);
+
+    template <class Page>
+    static bool IsShown() {
+        return Corvane::UIController::GetPage<Page>()->IsPageDisplayed();
+    }
 
     Engine::Ref<View_TutorialPage> m_tutorialPage;
     Engine::RoutineHandle m_script;
+    std::optional<GuideType> m_finishIfAbandoned;
 };

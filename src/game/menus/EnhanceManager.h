@@ -78,7 +78,7 @@ private:
     void InitAttributeData(int heroId);
     void RebuildAttributeData();
     void RefreshUpgradeTip() const;
-    void PresentReward(const CardPack& cards, int gold) const;
+    void PresentReward(const CardPack& cards, int gold);
 
     int m_maxCardLevel = 0;
     int m_maxEnhanceLevel = 0;

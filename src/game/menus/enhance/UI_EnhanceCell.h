@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/animation/Motion.h"
 #include "engine/core/SceneObject.h"
 #include "game/data/Enhance_UpType.h"
 
@@ -63,9 +65,11 @@ private:
     float ReferenceEffect() const;
     float HalfHeight() const;
     void PlaceLine(float y);
+    void StopAnimating();
 
     int enhanceId = 0;
     int cost = 0;
     const Enhance_Entity* enhance_Entity = nullptr;
     Enhance_UpType enhance_UpType = Enhance_UpType::Player_Atk;
+    std::vector<Engine::Motion> m_motions;
 };

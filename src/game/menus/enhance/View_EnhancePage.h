@@ -1,0 +1,48 @@
+#pragma once
+
+#include "corvane/pages/UIPage.h"
+
+namespace Engine {
+class RectTransform;
+class RecyclingList;
+}  // namespace Engine
+
+class UI_EnhanceCell;
+
+/// The ladder of enhancements: those bought, the next one and a few beyond it, under a top piece.
+class View_EnhancePage : public Corvane::UIPage {
+public:
+    // The names of the list's two item templates.
+    static constexpr const char* CellTemplate = "CardSkillGroup";
+    static constexpr const char* TopTemplate = "CardSkillGroup_top";
+
+    Engine::Ref<Engine::RecyclingList> mListView;  ///< Runs from the bottom up.
+    Engine::Ref<Engine::RectTransform> content;    ///< The list's content; its parent is the viewport.
+    Engine::Ref<Engine::RectTransform> panelMask;  ///< Optional.
+
+    void Initialise() override;
+    void PlayShowAnimation() override;
+    void PlayHideAnimation() override;
+
+    /// None while the first rung is out of view.
+    Engine::Ref<UI_EnhanceCell> FirstCell() const { return ShownCell(0); }
+
+    Engine::ObjectRef OnGetItemByIndex(Engine::RecyclingList& list, int index) const;
+    /// Brings the next rung into view.
+    void TryScrollToTarget(bool ignored = false);
+    /// None closes them all.
+    void HideOtherPopup(Engine::Ref<UI_EnhanceCell> cell);
+    void OnPurchaseFinish();
+
+private:
+    Engine::Ref<UI_EnhanceCell> ShownCell(int index) const;
+    /// Returns the number of list items: the cells and the top piece.
+    int Recount();
+    void Extend();
+
+    float cellHeight = 0;
+    float viewportHeight = 0;
+    int showNum = 0;  ///< The index of the last cell.
+    int maxEnhanceCount = 0;
+    int curLevel = 0;  ///< The id of the last rung bought.
+};
