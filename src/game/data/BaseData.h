@@ -4,7 +4,7 @@
 namespace BaseData {
 
 inline constexpr int StartSiliver = 100;
-/// For each opening of the skill card page.
+/// Of skill cards, in one battle.
 inline constexpr int RerollTimes = 3;
 inline constexpr int RerollActiveLevel = 3;
 inline constexpr int TimeSpeedTipUnlockLevel = 0;

@@ -27,31 +27,18 @@ const Card_Entity* CardLevelRow(int level) { return ListExtensions::Get(ExcelCon
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-/// A saved card whose hero the table lacks stays in the save, but takes no part in the game.
-bool IsPlayable(int heroId) { return HeroCards::Saved(heroId) && HeroCards::Row(heroId); }
-
-std::vector<int> PlayableCards() {
-    std::vector<int> ids = GameData::HeroCardData().Keys();
-    std::erase_if(ids, [](int id) { return !IsPlayable(id); });
-    return ids;
-}
-
 void FillDeck() {
-    for (const int id : PlayableCards()) {
+    for (const int id : GameData::HeroCardData().Keys()) {
         const std::vector<int>& deck = GameData::BattleCard();
-        if (Contains(deck, id)) continue;
-        if (const auto useless = std::find_if_not(deck.begin(), deck.end(), IsPlayable); useless != deck.end()) {
-            GameData::SwitchBattaleCard(id, *useless);
-        } else if (std::ssize(deck) < EnhanceManager::DeckSize) {
-            GameData::AddBattleCard(id);
-        }
+        if (std::ssize(deck) < EnhanceManager::DeckSize && !Contains(deck, id)) GameData::AddBattleCard(id);
     }
 }
 
 std::optional<float> AttackAt(int heroId, int cardLevel) {
     const Card_Entity* level = CardLevelRow(cardLevel);
-    if (!level || !IsPlayable(heroId)) return std::nullopt;
-    return HeroCards::Row(heroId)->atk1 * level->atk_rate * GameData::EnhanceProfit()[0];
+    const Hero_Entity* hero = HeroCards::Row(heroId);
+    if (!level || !hero || !HeroCards::Saved(heroId)) return std::nullopt;
+    return hero->atk1 * level->atk_rate * GameData::EnhanceProfit()[0];
 }
 
 }  // namespace
@@ -60,8 +47,8 @@ bool EnhanceManager::NeedsSetUp() {
     const std::vector<int>& deck = GameData::BattleCard();
     const auto& profit = GameData::EnhanceProfit();
     const bool hasFactors = profit[0] > 0 && profit[2] > 0 && profit[3] > 0;
-    return !hasFactors || deck.empty() || !std::all_of(deck.begin(), deck.end(), IsPlayable) ||
-           std::ssize(deck) < std::min<std::ptrdiff_t>(DeckSize, std::ssize(PlayableCards()));
+    const int owned = GameData::HeroCardData().Count();
+    return !hasFactors || owned == 0 || std::ssize(deck) < std::min(DeckSize, owned);
 }
 
 void EnhanceManager::OnEnable() {
@@ -116,7 +103,7 @@ void EnhanceManager::InitAttributeData(int heroId) {
 
 void EnhanceManager::RebuildAttributeData() {
     m_attributeData.Clear();
-    for (const int heroId : PlayableCards()) InitAttributeData(heroId);
+    for (const int heroId : GameData::HeroCardData().Keys()) InitAttributeData(heroId);
     GameData::SetAttributeData(m_attributeData);
 }
 
@@ -189,7 +176,7 @@ void EnhanceManager::OnEnhanceLevelUp(int kind) {
 }
 
 CardPack EnhanceManager::OpenCardsPack(int typeCount, int cardCount) {
-    std::vector<int> owned = PlayableCards();
+    std::vector<int> owned = GameData::HeroCardData().Keys();
     const int heroCount = std::clamp(typeCount, 0, static_cast<int>(owned.size()));
     const std::vector<int> heroes = GetUniqueRandom(owned, heroCount);
 

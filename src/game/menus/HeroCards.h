@@ -8,7 +8,7 @@ struct Hero_Entity;
 /// What the menus look up about a hero's card.
 namespace HeroCards {
 
-/// Null for an id that the table does not have, as one from a foreign or damaged save may be.
+/// Null for an id that the table does not have.
 const Hero_Entity* Row(int heroId);
 /// Null unless the card is owned.
 const CardSaveData* Saved(int heroId);

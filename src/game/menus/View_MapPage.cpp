@@ -39,7 +39,7 @@ void View_MapPage::Initialise() {
     Tools::AddButtonEvent(m_btnGift, Bind<&View_MapPage::OnGiftClick>(this));
 
     m_maxMapIndex = static_cast<int>(ExcelConfig::Instance().map.Data.size());
-    m_currentMapIndex = std::max(1, std::min(GameData::Level(), m_maxMapIndex));
+    m_currentMapIndex = std::min(GameData::Level(), m_maxMapIndex);
 }
 
 void View_MapPage::PlayShowAnimation() {
@@ -68,8 +68,7 @@ void View_MapPage::RefreshMapInfo() {
 
 void View_MapPage::RefreshGift() {
     const auto& rewards = ExcelConfig::Instance().rewardProgress.Data;
-    const int claimed = std::clamp(GameData::LevelRewardClaimed(), 0, static_cast<int>(rewards.size()));
-    m_rewardData = ListExtensions::Get(rewards, claimed + 1);
+    m_rewardData = ListExtensions::Get(rewards, GameData::LevelRewardClaimed() + 1);
     m_canClaimReward = m_rewardData && IsReached(*m_rewardData);
     m_giftNode->SetActive(m_rewardData != nullptr);
     if (!m_rewardData) return;

@@ -1,7 +1,5 @@
 #include "game/menus/enhance/EnhanceLadder.h"
 
-#include <algorithm>
-
 #include "game/data/BaseData.h"
 #include "game/data/ExcelConfig.h"
 #include "game/data/GameData.h"
@@ -11,7 +9,7 @@ namespace EnhanceLadder {
 
 bool IsUnlocked() { return GameData::Level() >= BaseData::EnhanceUnlockLevel; }
 int RowCount() { return static_cast<int>(ExcelConfig::Instance().Enhance.Data.size()); }
-int Position() { return std::clamp(GameData::EnhanceData()[0], 0, RowCount()); }
+int Position() { return GameData::EnhanceData()[0]; }
 
 const Enhance_Entity* Row(int id) { return ListExtensions::Get(ExcelConfig::Instance().Enhance.Data, id); }
 const Enhance_Entity* Next() { return Row(Position() + 1); }

@@ -7,7 +7,7 @@ namespace EnhanceLadder {
 
 bool IsUnlocked();
 int RowCount();
-/// The id of the last row bought, or 0. A saved id that is off the ladder counts as its nearer end.
+/// The id of the last row bought, or 0.
 int Position();
 
 /// Null for an id that the table does not have.
