@@ -6,6 +6,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/CameraBrain.h"
 
 namespace Engine {
@@ -36,6 +37,7 @@ void Runtime::Step(float frameSeconds, const std::function<void()>& draw) {
 
     while (Time::Detail::TakeFixedStep()) {
         m_world.RunPhase(Hook::FixedUpdate, &Component::OnFixedUpdate);
+        Physics::Detail::Step();
     }
 
     m_world.RunPhase(Hook::Update, &Component::OnUpdate);

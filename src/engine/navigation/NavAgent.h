@@ -49,11 +49,10 @@ private:
     void OnNavigate() override;
 
     void CatchUp();
-    void Land();
     void Plan();
+    void Follow(const std::vector<Vec3>& points);
     void Walk(float distance);
     void Face(Vec3 direction, float seconds);
-    void PlaceAt(Vec3 position);
 
     std::optional<Vec3> m_destination;
     bool m_stopped = false;
@@ -61,10 +60,10 @@ private:
     // What the path was made for: when one of them no longer holds, it is made again.
     Vec3 m_position{};
     AreaMask m_plannedAreas = 0;
-    std::uint32_t m_bake = 0;
+    std::uint32_t m_meshVersion = 0;
     bool m_planned = false;
 
-    std::uint32_t m_polygon = 0;   ///< Where it last landed; 0 is off the mesh.
+    bool m_onMesh = false;
     std::vector<Waypoint> m_path;  ///< The end first, so that the next waypoint is the last.
 };
 

@@ -41,7 +41,8 @@ private:
     void OnDisable() override;
 
     void Simulate(float seconds);
-    Vec3 StopAtGround(const Collider& collider, Vec3 move);
+    void StopAtWall(const Bounds& body, Vec3& move);
+    bool StopAtFloor(const Bounds& body, Vec3& move);
     void UpdateListing();
 
     Vec3 m_velocity{};
