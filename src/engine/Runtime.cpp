@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineTask.h"
@@ -46,6 +47,7 @@ void Runtime::Step(float frameSeconds, const std::function<void()>& draw) {
     m_world.RunPhase(Hook::Animate, &Component::OnAnimate);
     m_world.RunPhase(Hook::LateUpdate, &Component::OnLateUpdate);
     CameraBrain::DriveAll();
+    Audio::Detail::Advance();
 
     m_world.RunPhase(Hook::Gui, &Component::OnGui);
     if (draw) draw();

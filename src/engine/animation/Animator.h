@@ -69,10 +69,10 @@ private:
 
     int ClipNamed(std::string_view name) const;
     int ClipTriggeredBy(std::string_view trigger) const;
-    void TakeTriggers();
     void Begin(int clip);
-    void Advance(float seconds);
-    /// False when a listener has switched the animator off.
+    // These three give false when a listener has switched the animator off.
+    bool TakeTriggers();
+    bool Advance(float seconds);
     bool RaiseEventsUpTo(float time);
 
     std::vector<int> m_triggered;  ///< Clips, in the order in which their triggers were set.

@@ -7,7 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
-// NUMBER_INCLUDE
+#include "engine/ui/FloatingNumbers.h"
 
 namespace Engine {
 
@@ -38,7 +38,7 @@ public:
     std::vector<Track> tracks;
     std::vector<CueSound> sounds;
     std::vector<CueParticles> particles;
-    // NUMBER_FIELD
+    std::optional<FloatingNumberStyle> number;  ///< How the value given to `Play` is shown, if at all.
     float seconds = 0;  ///< Makes it last longer than its tracks and the start of its last sound or particles.
     bool loop = false;
     bool realTime = false;  ///< Runs on while the game is paused.
@@ -65,9 +65,11 @@ private:
     void OnAnimate() override;
 
     void Begin(Vec3 position);
-    /// Starts the sounds and particles that are due after `from` and up to `to`.
-    void StartSteps(float from, float to);
-    void ApplyTracks() const;
+    /// Shows the pose of the present time, and starts what has fallen due since `from`.
+    void Advance(float from);
+    // These start what is due after `from` and up to `to`.
+    void StartSounds(float from, float to);
+    void StartParticles(float from, float to) const;
     void StopParticles() const;
 
     std::vector<Voice> m_voices;
@@ -75,7 +77,7 @@ private:
     float m_time = 0;
     float m_length = 0;
     bool m_playing = false;
-    bool m_posed = false;  ///< Whether its tracks may have left something away from rest.
+    bool m_posed = false;  ///< Whether it has played since it was last reset.
 };
 
 }  // namespace Engine

@@ -48,7 +48,7 @@ public:
     /// The same track, beginning that much later.
     Track After(float seconds) const;
     /// The time of the last key.
-    float Duration() const { return m_delay + m_keys.Duration(); }
+    float Duration() const { return m_keys.Duration(); }
     Property Drives() const { return m_property; }
 
     // For the players. A target that has been destroyed is skipped.
@@ -63,7 +63,6 @@ private:
 
     Ref<RestState> m_target;
     Keyframes<Vec4> m_keys;
-    float m_delay = 0;
     Property m_property;
 };
 

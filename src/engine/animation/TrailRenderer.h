@@ -1,7 +1,9 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Curve.h"
+#include <vector>
+
+#include "engine/core/Colour.h"
+#include "engine/render/Drawable.h"
 
 namespace Engine {
 
@@ -14,14 +16,27 @@ struct TrailDefinition {
 };
 
 /// A ribbon along the path that its object has just taken. Switching it off clears it.
-class TrailRenderer : public Component {
+class TrailRenderer : public Drawable {
 public:
     TrailDefinition definition;
 
     explicit TrailRenderer(const TrailDefinition& trail = {}) : definition(trail) {}
 
-    /// Forgets the path. It begins again wherever the object is in the next animation phase.
-    void Clear();
+    /// Forgets the path. It begins again wherever the object is at the end of the frame's updates.
+    void Clear() { m_points.clear(); }
+
+    void DrawInWorld(WorldPass& pass) override;
+
+private:
+    struct Point {
+        Vec3 position{};
+        double time = 0;
+    };
+
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    std::vector<Point> m_points;  ///< Oldest first.
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,7 +33,8 @@ public:
     Voice() = default;
     explicit Voice(std::uint64_t id) : m_id(id) {}
 
-    bool operator==(const Voice&) const = default;
+    /// Older voices come first.
+    auto operator<=>(const Voice&) const = default;
 
     bool IsPlaying() const;
     /// Ends the sound and frees its channel.
@@ -57,8 +59,6 @@ bool OpenDevice();
 /// Effects are rationed so that a crowd stays clear: a clip that has only just started is not started again
 /// (its voice is returned), and too many of one clip, or of all, end the oldest.
 Voice Play(const AudioClip& clip, const PlayOptions& options = {});
-/// Has a clip synthesised in the background, so that it is ready when it is first played.
-void Prepare(const AudioClip& clip);
 
 /// Sounds on a muted track run on unheard.
 void SetMuted(AudioTrack track, bool muted);
