@@ -63,7 +63,9 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file) : SaveDatabase(fil
     if (Statement check(*this, "PRAGMA integrity_check"); !check.Step() || check.Text(0) != "ok") {
         throw Error("it is damaged", true);
     }
-    Execute("SELECT key, value FROM save; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN IMMEDIATE; END");
+    // Some damage shows only in a write. This one never reaches the disk.
+    Execute("BEGIN; INSERT OR REPLACE INTO save (key, value) VALUES ('', ''); ROLLBACK");
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // Merges what a killed run left in the journal. If there is no room for that, it can stay there.
     sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

@@ -1,0 +1,258 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Random.h"
+#include "engine/services/SaveStore.h"
+#include "support/EngineTest.h"
+#include "support/Fatal.h"
+#include "support/TempFolder.h"
+
+using namespace Engine;
+using testing::HasSubstr;
+
+namespace {
+
+struct Pet {
+    std::string name;
+    float weight = 0;
+
+    bool operator==(const Pet&) const = default;
+
+    static void SaveFields(auto& self, auto&& field) {
+        field("name", self.name);
+        field("weight", self.weight);
+    }
+};
+
+using Pets = OrderedMap<int, Pet>;
+
+/// While it lives, no file can be written to.
+class FullDisk {
+public:
+    FullDisk() : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit none{0, m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    void (*m_handler)(int);
+    rlimit m_limit{};
+};
+
+class SaveStoreTest : public EngineTest {
+protected:
+    static SaveStore& Store() { return SaveStore::Current(); }
+
+    void Reopen() {
+        Restart();
+        Store().Open(folder.Path());
+    }
+
+    /// Leaves gold 1 in the backup and gold 2 in the closed database.
+    void PlayTwice() {
+        for (const int gold : {1, 2}) {
+            Reopen();
+            Store().Save("Gold", gold);
+        }
+        Restart();
+    }
+
+    /// Has another process save rising numbers, kills it at work, and returns the last that it reported saved.
+    int KillWriterAfter(int saves) {
+        Restart();
+        int channel[2]{};
+        EXPECT_EQ(pipe(channel), 0);
+        const pid_t writer = fork();
+        if (writer == 0) SaveForEver(channel[1]);
+        close(channel[1]);
+
+        int reported = 0;
+        for (int heard = 1; read(channel[0], &reported, sizeof reported) == sizeof reported; ++heard) {
+            if (heard == saves) kill(writer, SIGKILL);
+        }
+        close(channel[0]);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        return reported;
+    }
+
+    [[noreturn]] void SaveForEver(int channel) noexcept {
+        Store().Open(folder.Path());
+        for (int number = Store().Load("Paid", 0) + 1;; ++number) {
+            {
+                const SaveBatch batch;
+                Store().Save("Paid", number);
+                Store().Save("Received", number);
+            }
+            if (write(channel, &number, sizeof number) < 0) _exit(1);
+        }
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(SaveStoreTest, ValuesComeBackExactlyAndInOrder) {
+    const Pets pets{{9, {"水晶 \"Rex\"", 0.1F}}, {-2, {"", 3}}, {10, {"Tom", 1e-30F}}};
+    Reopen();
+    EXPECT_EQ(Store().Load("Pets", pets), pets);
+    EXPECT_FALSE(Store().KeyExists("Pets"));
+    Store().Save("Pets", pets);
+    Store().Save("Flags", std::vector{true, false});
+
+    Reopen();
+    EXPECT_EQ(Store().Load("Pets", Pets{}), pets);
+    EXPECT_EQ(Store().Load("Flags", std::vector<bool>{}), (std::vector{true, false}));
+    EXPECT_EQ(Store().Notice(), "");
+}
+
+TEST_F(SaveStoreTest, AWrongValueGivesTheDefaultAndItsTextIsKept) {
+    const auto expectRejected = []<class T>(T fallback, const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            SaveStore store;
+            store.Import({{"Key", text}});
+            EXPECT_EQ(store.Load("Key", fallback), fallback) << text;
+            store.Load("Key", fallback);
+            store.Save("Key", fallback);
+            EXPECT_EQ(store.Stored().size(), 2U);
+            EXPECT_EQ(store.Stored().at("Key.kept-1"), text);
+        }
+    };
+    expectRejected(7, {"", "null", "true", "1.5", "\"1\"", "2147483648", "18446744073709551615", "1 2", "\xFF",
+                       std::string(100000, '[') + std::string(100000, ']')});
+    expectRejected(7.0F, {"1e39", "1e999", "NaN"});
+    expectRejected(true, {"0"});
+    expectRejected(std::array{1, 0}, {"[5]", "[5,1,1]", "[5,\"1\"]", "{}", "[5,"});
+    expectRejected(Pets{}, {"[]", R"({"x":{"name":"a","weight":1}})", R"({"1":{"name":"a"}})", R"({"1":4})"});
+}
+
+TEST_F(SaveStoreTest, WhatWasSavedSurvivesAKillAndABatchIsNeverSplit) {
+    for (const int saves : {1, 7, 40}) {
+        const int reported = KillWriterAfter(saves);
+        Reopen();
+        EXPECT_GE(Store().Load("Paid", 0), reported);
+        EXPECT_EQ(Store().Load("Received", 0), Store().Load("Paid", 0));
+        EXPECT_EQ(Store().Notice(), "");
+    }
+}
+
+TEST_F(SaveStoreTest, NestedBatchesAreOneWriteAndNothingLandsAfterAStop) {
+    Store().StopAfterWrites(1);
+    {
+        const SaveBatch outer;
+        {
+            const SaveBatch inner;
+            Store().Save("A", 1);
+        }
+        Store().Save("B", 2);
+        EXPECT_EQ(Store().Load("A", 0), 1);
+        EXPECT_TRUE(Store().Stored().empty());
+    }
+    Store().Save("A", 3);
+    EXPECT_TRUE(Store().HasStopped());
+    EXPECT_EQ(Store().Stored(), (SaveEntries{{"A", "1"}, {"B", "2"}}));
+}
+
+TEST_F(SaveStoreTest, EachDamagedFileIsKeptAndTheLastGoodStartComesBack) {
+    PlayTwice();
+    const std::string sound = folder.Read("save.db");
+    std::string noise(sound.size(), '\0');
+    for (char& byte : noise) byte = static_cast<char>(Random::Range(0, 256));
+    const std::vector<std::string> ruins{"",
+                                         "x",
+                                         sound.substr(0, 60),
+                                         sound.substr(0, sound.size() / 2),
+                                         noise,
+                                         sound.substr(0, 4096) + noise.substr(4096)};
+
+    for (const std::string& ruin : ruins) {
+        Restart();
+        folder.Write("save.db", ruin);
+        Reopen();
+        EXPECT_EQ(Store().Load("Gold", 0), 1);
+        EXPECT_THAT(Store().Notice(), HasSubstr("earlier copy"));
+    }
+    for (std::size_t i = 0; i < ruins.size(); ++i) EXPECT_EQ(folder.Read(Fmt("save.db.damaged-{}", i + 1)), ruins[i]);
+
+    Store().Save("Gold", 3);
+    Reopen();
+    EXPECT_EQ(Store().Load("Gold", 0), 3);
+    EXPECT_EQ(Store().Notice(), "");
+}
+
+TEST_F(SaveStoreTest, NoSingleSpoiltByteKeepsTheGameFromStartingAndSaving) {
+    PlayTwice();
+    const std::string sound = folder.Read("save.db");
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        if (at >= 100 && sound[at] == 0) continue;  // Past the header, this is unused space.
+        SCOPED_TRACE(at);
+        std::string spoilt = sound;
+        spoilt[at] = static_cast<char>(~spoilt[at]);
+        Restart();
+        folder.Write("save.db", spoilt);
+        Reopen();
+        Store().Save("Gold", 5);
+        ASSERT_EQ(Store().WriteCount(), 1);
+    }
+}
+
+TEST_F(SaveStoreTest, TheJournalOfARuinedFileIsKeptToo) {
+    KillWriterAfter(3);
+    const std::string journal = folder.Read("save.db-wal");
+    folder.Write("save.db", "");
+    Reopen();
+    EXPECT_EQ(folder.Read("save.db-wal.damaged-1"), journal);
+}
+
+TEST_F(SaveStoreTest, WithTheBackupRuinedTooANewGameBegins) {
+    PlayTwice();
+    folder.Write("save.db", "ruined");
+    folder.Write("save-backup.json", "{\"Gold\":");
+    Reopen();
+    EXPECT_FALSE(Store().KeyExists("Gold"));
+    EXPECT_THAT(Store().Notice(), HasSubstr("new game"));
+    EXPECT_EQ(folder.Read("save-backup.json.damaged-1"), "{\"Gold\":");
+}
+
+TEST_F(SaveStoreTest, OnAFullDiskTheSaveOpensAndAFailedWriteLandsWithTheNext) {
+    PlayTwice();
+    const std::string backup = folder.Read("save-backup.json");
+    {
+        const FullDisk full;
+        Reopen();
+        Store().Save("Gold", 3);
+        Reopen();
+        Store().Save("Gems", Store().Load("Gold", 0));
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("cannot be written"), HasSubstr("cannot be written")));
+    EXPECT_THAT(Store().Notice(), HasSubstr("cannot be saved"));
+    EXPECT_EQ(folder.Read("save-backup.json"), backup);
+
+    Store().Save("Wave", 4);
+    EXPECT_EQ(Store().Notice(), "");
+    Reopen();
+    EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "2"}, {"Gold", "2"}, {"Wave", "4"}}));
+}
+
+TEST_F(SaveStoreTest, ASecondCopyAndAnUnusableFolderAreRefused) {
+    Reopen();
+    EXPECT_THAT(FatalErrorOf([&] { SaveStore().Open(folder.Path()); }), HasSubstr("another copy"));
+    Store().Save("Gold", 1);
+
+    folder.Write("file", "");
+    EXPECT_THAT(FatalErrorOf([&] { SaveStore().Open(folder / "file/saves"); }),
+                HasSubstr("file/saves: cannot be used"));
+    Reopen();
+    EXPECT_EQ(Store().Load("Gold", 0), 1);
+}
+
+}  // namespace
