@@ -1,0 +1,64 @@
+#include "content/ui/Pages.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Raycaster.h"
+#include "orra/common/TagLayer.h"
+
+using namespace Engine;
+
+namespace Content::Ui {
+
+SceneObject& AddScreenCanvas(SceneObject& sceneRoot) {
+    SceneObject& canvas = sceneRoot.AddChild("Canvas");
+    canvas.SetLayer(TagLayer::layer_UI());
+    canvas.Add<CanvasScaler>().screenMatch = ScreenMatch::Expand;
+    canvas.Add<Canvas>().FitToScreen();
+    canvas.Add<Raycaster>();
+    return canvas;
+}
+
+SceneObject& AddPageObject(SceneObject& canvas, std::string name) {
+    SceneObject& page = Node(canvas, std::move(name));
+    page.Add<Canvas>();
+    page.Add<Raycaster>();
+    return page;
+}
+
+Image& Dim(SceneObject& parent, float opacity) {
+    return Blocker(parent, "Dim", Palette::Ink.WithAlpha(opacity), Fill(Insets::All(-300)));
+}
+
+Cue& AddCue(SceneObject& owner, std::vector<Track> tracks) {
+    auto& cue = owner.Add<Cue>();
+    cue.tracks = std::move(tracks);
+    cue.realTime = true;
+    return cue;
+}
+
+Cue& AddIdleCue(SceneObject& owner, std::vector<Track> tracks) {
+    Cue& cue = AddCue(owner, std::move(tracks));
+    cue.loop = true;
+    cue.playOnEnable = true;
+    return cue;
+}
+
+Track PopIn(SceneObject& target, float from) { return Track::Scale(target, Ramp(from, 1, 0.28F, Easing::Overshoot)); }
+
+Popup AddPopup(SceneObject& parent, std::string title, Vec2 size) {
+    Image& dim = Dim(parent);
+    Image& sheet = Panel(parent, "Panel", "panel_cream", At({0, 0}, size));
+    sheet.raycastTarget = true;
+    SceneObject& panel = sheet.Object();
+    Text& heading = Ribbon(panel, std::move(title), At(Anchor::Top, {0, -12}, {size.x - 230, 150}), Palette::Blue);
+    Button& close = IconButton(panel, "Close", Paint::Red, At(Anchor::TopRight, {-34, -30}, {112, 112}), "icon_close");
+
+    const float shade = dim.colour.a;
+    constexpr float CloseSeconds = 0.14F;
+    Cue& show = AddCue(parent, {PopIn(panel), Track::Fade(dim.Object(), Ramp(0, shade, 0.15F))});
+    Cue& hide = AddCue(parent, {Track::Scale(panel, Ramp(1, 0.05F, CloseSeconds, Easing::In)),
+                                Track::Fade(dim.Object(), Ramp(shade, 0, CloseSeconds))});
+    return {dim, panel, heading, close, show, hide};
+}
+
+}  // namespace Content::Ui
