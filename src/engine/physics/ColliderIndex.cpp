@@ -12,9 +12,9 @@ namespace Engine {
 namespace {
 
 // A moving collider's leaf is larger than its shape, so that most moves leave the tree as it is.
-constexpr float LeafMargin = 0.2F;
-constexpr float MovesAhead = 6;
-constexpr float LongestLead = 3;
+constexpr float LeafMargin = 0.1F;
+constexpr float MovesAhead = 4;
+constexpr float LongestLead = 1;
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 btDbvtVolume ToBullet(const Bounds& bounds) { return btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max)); }
@@ -74,11 +74,6 @@ void ColliderIndex::MarkStale(std::uint32_t slot) {
     if (!std::exchange(m_entries[slot].isStale, true)) m_staleSlots.push_back(slot);
 }
 
-Collider* ColliderIndex::Find(Ticket ticket) const {
-    const Entry& entry = m_entries[ticket.slot];
-    return entry.number == ticket.number ? entry.collider : nullptr;
-}
-
 const std::vector<const ColliderIndex::Entry*>& ColliderIndex::Near(const Bounds& bounds, LayerMask layers) {
     CatchUp();
     m_found.clear();
@@ -105,7 +100,7 @@ void ColliderIndex::FindContacts(const LayerMatrix& matrix, std::vector<Pair>& c
         if (&a.collider->Object() == &b.collider->Object()) return;
         const Ticket ticketA{a.number, slotA};
         const Ticket ticketB{b.number, slotB};
-        contacts.push_back({std::min(ticketA, ticketB), std::max(ticketA, ticketB)});
+        contacts.push_back(a.number < b.number ? Pair{ticketA, ticketB} : Pair{ticketB, ticketA});
     });
     for (int layer = 0; layer < Layers::Count; ++layer) {
         btDbvt& tree = m_trees->byLayer[layer];

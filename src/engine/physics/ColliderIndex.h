@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,8 +22,6 @@ public:
     struct Ticket {
         std::uint32_t number = 0;
         std::uint32_t slot = 0;
-
-        auto operator<=>(const Ticket&) const = default;
     };
 
     /// Two colliders, the earlier one first.
@@ -32,7 +29,9 @@ public:
         Ticket first;
         Ticket second;
 
-        auto operator<=>(const Pair&) const = default;
+        std::uint64_t Key() const { return std::uint64_t{first.number} << 32U | second.number; }
+        bool operator<(const Pair& other) const { return Key() < other.Key(); }
+        bool operator==(const Pair& other) const { return Key() == other.Key(); }
     };
 
     struct Entry {
@@ -56,7 +55,10 @@ public:
     void MarkStale(std::uint32_t slot);
 
     /// Null once the collider has been switched off, even if it is on again.
-    Collider* Find(Ticket ticket) const;
+    Collider* Find(Ticket ticket) const {
+        const Entry& entry = m_entries[ticket.slot];
+        return entry.number == ticket.number ? entry.collider : nullptr;
+    }
 
     /// The colliders that may reach into the bounds, in ticket order. Good until the index next changes.
     const std::vector<const Entry*>& Near(const Bounds& bounds, LayerMask layers);
