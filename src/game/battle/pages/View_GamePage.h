@@ -14,6 +14,7 @@ class Text;
 
 class RoleEntity;
 class UI_GameRoleCard;
+struct Cost_Entity;
 
 /// The battle screen. It holds the battle's silver and sells heroes and skills for it.
 class View_GamePage final : public Corvane::UIPage {
@@ -84,6 +85,10 @@ public:
     void OnStopClick();
 
 private:
+    bool CanAfford(int price) const;
+    bool CanUpgrade() const;
+    /// Takes a price, and moves it on to the next row of its column in the `Cost` table.
+    void Pay(int& price, int& step, int Cost_Entity::*column);
     void InitSiliver(float count);
     void RefreshButtonPrice();
     void StartDueGuide() const;

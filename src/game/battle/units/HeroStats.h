@@ -1,6 +1,11 @@
 #pragma once
 
+#include "game/data/RoleType.h"
+
 struct Hero_Entity;
+
+/// A hero type's row of the `Hero` table, or null.
+const Hero_Entity* HeroRow(RoleType type);
 
 struct HeroStats {
     float attack = 0;

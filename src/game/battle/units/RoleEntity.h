@@ -35,6 +35,10 @@ struct Enemy_Entity;
 struct Hero_Entity;
 
 /// A unit of the battle: a hero on a tile, a pooled monster, or the holder of the crystal's feedback.
+/// Status effects and knock-backs are in RoleEntityStatus.cpp.
+///
+/// Each of its animators has an `AnimationCallback` beside it, and the clips "Idle", "Atk_Archer" (every
+/// attack, whoever makes it) and, for a monster, "Run".
 class RoleEntity final : public Engine::Component, public IHealth, public ITargetable {
 public:
     using WeaponRef = Engine::Ref<Corvane::Larkspur::WeaponBehavior_Base>;
@@ -130,6 +134,8 @@ public:
     float MoveDistance() const override { return moveDistance; }
 
     Engine::Vec3 Position() const { return Object().Position(); }
+    /// Rises each time that a pooled monster is sent out again.
+    int Life() const { return m_life; }
     bool IsBoss() const { return isBoss; }
     float MoveSpeed() const { return moveSpeed; }
     float Damage() const { return damage; }
@@ -164,6 +170,7 @@ private:
     void Face(Engine::Vec3 point);
     /// What every way of dying has in common. The body stays for `lingerSeconds`.
     void Die(float lingerSeconds);
+    void Halt();
 
     void ForgetBuffs();
     float SlowestRatio() const;
@@ -174,13 +181,13 @@ private:
     float HeightToFall() const;
     void Land();
     void RestBody();
-    void StopKnockback();
 
     float moveSpeed = 3;
     float currentHealth = 0;
     float maxHealth = 100;
     bool isDead = false;
     bool m_isCleared = false;
+    int m_life = 0;
     float attackCooldown = 0;  ///< Seconds between a monster's strikes.
     float damage = 0;          ///< Of a monster's strike.
     float dropCoin = 10;
