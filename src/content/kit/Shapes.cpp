@@ -64,20 +64,16 @@ Shapes::Shapes(const Rod& rod)
                   .sides = rod.sides,
                   .top = rod.tip}) {}
 
-// Domes that face forward: the half of a ball that would be inside the head is not worth its triangles.
+// Open at the back: what would be inside the head is not worth its triangles.
 Shapes::Shapes(const Eyes& eyes) {
-    constexpr Vec3 Forward{90, 0, 0};
-    Shapes eye =
-        Glowing(Smooth({Dome{.at = {0, 0, 0.05F}, .size = {1, 0.6F, 1.1F}, .turn = Forward, .colour = eyes.colour},
-                        Cone{.at = {-0.04F, 0, 0.33F},
-                             .size = {0.58F, 0.16F, 0.66F},
-                             .turn = Forward,
-                             .colour = eyes.pupil,
-                             .sides = 8}}),
-                0.6F);
+    const auto lens = [](Colour colour, std::vector<Vec2> profile) {
+        return Lathe{.size = {1, 1, 1.12F}, .turn = {90, 0, 0}, .colour = colour, .profile = std::move(profile)};
+    };
+    Shapes eye = Glowing(Smooth({lens(eyes.colour, {{0.52F, -0.2F}, {0.42F, 0.18F}, {0, 0.28F}}),
+                                 lens(eyes.pupil, {{0.27F, 0.23F}, {0, 0.33F}})}),
+                         0.6F);
     if (eyes.brow != 0) {
-        eye +=
-            Box{.at = {0, 0.48F, 0.1F}, .size = {1.15F, 0.26F, 0.5F}, .turn = {0, 0, eyes.brow}, .colour = eyes.pupil};
+        eye += Box{.at = {0, 0.47F, 0.1F}, .size = {1, 0.2F, 0.34F}, .turn = {0, 0, eyes.brow}, .colour = eyes.pupil};
     }
     *this = Placed({.at = eyes.at}, Mirrored(Placed({{eyes.spacing / 2, 0, 0}, eyes.size, {-18, 12, 0}}, eye)));
 }

@@ -19,12 +19,12 @@ OffscreenRenderer::OffscreenRenderer() : m_parts(std::make_unique<Parts>()) {}
 OffscreenRenderer::~OffscreenRenderer() = default;
 
 void OffscreenRenderer::Draw() {
-    m_parts->renderer.DrawScene();
+    m_parts->renderer.DrawFrame();
     glFinish();
 }
 
 Texture OffscreenRenderer::Capture() {
-    const Gl::Target& target = m_parts->renderer.DrawScene();
+    const Gl::Target& target = m_parts->renderer.DrawStill();
     const Vec2i size = target.Size();
     const auto width = static_cast<std::size_t>(size.x);
     std::vector<Colour32> pixels(width * size.y);

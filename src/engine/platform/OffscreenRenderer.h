@@ -17,11 +17,12 @@ public:
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
-    /// Draws the scene as it stands, at the `Screen`'s size, and waits until that is done.
+    /// Draws the scene as it stands, at the `Screen`'s size, and waits until that is done. Like the window,
+    /// it smooths edges in a cheaper way while frames are slow.
     void Draw();
-    /// Draws, and reads the pixels back.
+    /// Draws at the best quality, and reads the pixels back.
     Texture Capture();
-    /// Draws into a file. Throws a `FatalError` when it cannot be written.
+    /// Captures into a file. Throws a `FatalError` when it cannot be written.
     void SavePng(const std::filesystem::path& file);
 
 private:

@@ -122,7 +122,7 @@ void Window::Parts::FeedPointer(Kind kind, Vec2i point) {
 
 void Window::Parts::Present() {
     if ((SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_MINIMIZED) != 0) return;
-    const Gl::Target& picture = renderer.DrawScene();
+    const Gl::Target& picture = renderer.DrawFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(BarColour.r, BarColour.g, BarColour.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -8,10 +8,10 @@ namespace Engine {
 /// A sun, and soft light from the sky and the ground. With the defaults a surface that faces up shows
 /// its own colour, and the shade is cool and never dark.
 struct Light {
-    Vec3 towardsSun{-0.55F, 0.8F, -0.15F};
-    Colour sun{0.42F, 0.38F, 0.28F};
-    Colour sky{0.66F, 0.69F, 0.78F};
-    Colour ground{0.56F, 0.50F, 0.62F};
+    Vec3 towardsSun{-0.22F, 0.8F, -0.56F};
+    Colour sun{0.40F, 0.36F, 0.27F};
+    Colour sky{0.69F, 0.72F, 0.79F};
+    Colour ground{0.66F, 0.57F, 0.66F};
 };
 
 /// What is behind everything: a gradient down the screen.

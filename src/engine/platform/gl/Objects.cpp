@@ -47,9 +47,22 @@ void Attribute(GLuint location, GLint count, GLenum type, std::size_t stride, st
                           Offset(offset));
 }
 
+void Allocate(const TextureObject& texture, Vec2i size) {
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 Target::Target(Vec2i size, int samples, bool depth) : m_size(size) {
     Bind();
-    AttachStorage(m_colour, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    if (samples > 0) {
+        AttachStorage(m_samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    } else {
+        Allocate(m_texture, size);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.Name(), 0);
+    }
     if (depth) AttachStorage(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw FatalError(Fmt("The graphics driver cannot draw a picture of {} x {} pixels", size.x, size.y));

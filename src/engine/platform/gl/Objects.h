@@ -60,6 +60,9 @@ inline const void* Offset(std::size_t bytes) { return reinterpret_cast<const voi
 /// Feeds an attribute from the bound array buffer. Bytes count from 0 to 1.
 void Attribute(GLuint location, GLint count, GLenum type, std::size_t stride, std::size_t offset);
 
+/// Binds the texture and gives it room for an image that is filtered and does not repeat.
+void Allocate(const TextureObject& texture, Vec2i size);
+
 /// Something to draw into.
 class Target {
 public:
@@ -69,6 +72,8 @@ public:
     Vec2i Size() const { return m_size; }
     /// For drawing and reading, all of it.
     void Bind() const;
+    /// Only without samples.
+    void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, m_texture.Name()); }
     /// Stretches the picture between two corners of another framebuffer, where 0 is the window's.
     /// A target with samples can only be copied to the same corners.
     void CopyTo(GLuint framebuffer, Vec2i from, Vec2i to) const;
@@ -77,7 +82,8 @@ public:
 private:
     Vec2i m_size;
     Framebuffer m_framebuffer;
-    Renderbuffer m_colour;
+    TextureObject m_texture;  ///< Holds the colours, unless there are samples.
+    Renderbuffer m_samples;
     Renderbuffer m_depth;
 };
 

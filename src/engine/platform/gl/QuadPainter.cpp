@@ -52,13 +52,7 @@ void ClipTo(const Rect& clip) {
 
 }  // namespace
 
-LoadedTexture::LoadedTexture(const Texture& texture) {
-    glBindTexture(GL_TEXTURE_2D, object.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Size().x, texture.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
+LoadedTexture::LoadedTexture(const Texture& texture) { Allocate(object, texture.Size()); }
 
 void LoadedTexture::Update(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, object.Name());

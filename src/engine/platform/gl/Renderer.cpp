@@ -1,6 +1,7 @@
 #include "engine/platform/gl/Renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -25,17 +26,39 @@ glm::mat4 WorldToClip(const CameraView& view) {
 
 glm::mat4 ScreenToClip(Vec2 size) { return glm::ortho(0.0F, size.x, 0.0F, size.y, -1e6F, 1e6F); }
 
+bool DrawsInSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const auto mentions = [name](std::string_view word) { return name.find(word) != std::string_view::npos; };
+    return mentions("llvmpipe") || mentions("softpipe") || mentions("SwiftShader");
+}
+
 }  // namespace
 
-Renderer::Targets::Targets(Vec2i size) : world(size, Samples, true), result(size, 0, false) {}
+Renderer::Targets::Targets(Vec2i size, bool withSamples)
+    : multisampled(withSamples), world(size, withSamples ? Samples : 0, true), result(size, 0, false) {}
 
-const Target& Renderer::DrawScene() {
+Renderer::Renderer() {
+    if (DrawsInSoftware()) m_governor.emplace();
+}
+
+const Target& Renderer::DrawFrame() {
+    if (!m_governor) return DrawStill();
+    const auto start = std::chrono::steady_clock::now();
+    const Target& result = DrawScene(m_governor->Multisamples());
+    glFinish();
+    m_governor->Record(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return result;
+}
+
+const Target& Renderer::DrawScene(bool multisampled) {
     m_list.CollectScene();
     m_textures.DropDead();
     for (const WorldPass& pass : m_list.passes) LoadTextures(pass.quads);
     LoadTextures(m_list.screen);
 
-    if (!m_targets || m_targets->result.Size() != m_list.size) m_targets.emplace(m_list.size);
+    if (!m_targets || m_targets->result.Size() != m_list.size || m_targets->multisampled != multisampled) {
+m_targets.emplace(m_list.size, multisampled);
+}
     Draw(m_list, *m_targets);
     return m_targets->result;
 }
@@ -58,7 +81,7 @@ void Renderer::LoadTextures(const QuadList& quads) {
 void Renderer::RenderPicture(const Picture& picture, LoadedTexture& texture) {
     DrawList list;
     list.CollectPicture(picture);
-    const Targets targets(picture.size * PictureOversize);
+    const Targets targets(picture.size * PictureOversize, true);
     Draw(list, targets);
     texture.CopyFrom(targets.result, picture.size);
 }
@@ -76,7 +99,11 @@ void Renderer::Draw(const DrawList& list, const Targets& targets) {
         for (const WorldPass& pass : list.passes) {
             DrawPass(pass, list.light, &pass == &list.passes.front() ? list.backdrop : std::nullopt);
         }
-        targets.world.CopyTo(targets.result);
+        if (targets.multisampled) {
+targets.world.CopyTo(targets.result);
+} else {
+m_edgeFilter.Apply(targets.world, targets.result);
+}
         targets.result.Bind();
     } else if (list.backdrop) {
         DrawBackdrop(*list.backdrop);

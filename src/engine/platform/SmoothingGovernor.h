@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// Where the processor does the drawing, multisampling adds about half to the work. This gives it up while
+/// frames take too long, and takes it back once there is clearly room again.
+class SmoothingGovernor {
+public:
+    bool Multisamples() const { return m_multisamples; }
+
+    /// Takes the time that a frame took to draw, in the way that `Multisamples` said.
+    void Record(float milliseconds) {
+        // Capped, so that the one long frame of a scene change decides nothing.
+        m_typical = Lerp(m_typical, std::min(milliseconds, 2 * Budget), 0.1F);
+        ++m_framesSinceChange;
+        if (m_multisamples ? m_typical > Budget : m_typical < Roomy && m_framesSinceChange > Patience) {
+            m_multisamples = !m_multisamples;
+            m_framesSinceChange = 0;
+        }
+    }
+
+private:
+    static constexpr float Budget = 12.5F;  ///< Of the 16.7 ms of a frame at 60 a second.
+    static constexpr float Roomy = Budget / 1.55F;
+    static constexpr int Patience = 180;    ///< Frames before another try, so that the look does not flicker.
+
+    bool m_multisamples = true;
+    float m_typical = 0;
+    long long m_framesSinceChange = 0;
+};
+
+}  // namespace Engine
