@@ -19,6 +19,10 @@ void StartOffscreen() {
 }
 
 void StartDesktop() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Wayland cannot work without this folder, and trying it would print a misleading error of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
