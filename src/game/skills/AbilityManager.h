@@ -40,7 +40,7 @@ public:
 
 private:
     void AddToPool(const Skill_Entity& row);
-    int Weight(const AbilityData& skill) const;
+    Engine::Ref<AbilityData> DrawOne(const std::vector<Engine::Ref<AbilityData>>& candidates) const;
 
     std::vector<std::unique_ptr<AbilityData>> m_skills;
 };

@@ -9,10 +9,6 @@
 
 class RoleEntity;
 
-namespace Engine {
-class Collider;
-}
-
 /// Finding and hurting the monsters about a point. Every list is the caller's own copy, so monsters may die
 /// while it is walked.
 namespace AreaHits {
@@ -21,9 +17,6 @@ using Monsters = std::vector<Engine::Ref<RoleEntity>>;
 
 /// From a monster's feet to the point that bullets aim at.
 inline constexpr Engine::Vec3 ToChest{0, 1, 0};
-
-/// The monster whose body the collider is, or none.
-Engine::Ref<RoleEntity> MonsterOf(const Engine::Collider& collider);
 
 /// The height of the ground within 10 units above or below the point.
 std::optional<float> GroundHeight(Engine::Vec3 point);
@@ -35,6 +28,7 @@ Monsters Touching(Engine::Vec3 centre, float radius);
 /// The living monsters that stand at least `inner` and less than `outer` away.
 Monsters InRing(Engine::Vec3 centre, float inner, float outer);
 inline Monsters Within(Engine::Vec3 centre, float radius) { return InRing(centre, 0, radius); }
+Monsters First(Monsters monsters, int count);
 /// At most `count` of them, nearest first; ties keep their order.
 Monsters Nearest(Monsters monsters, Engine::Vec3 point, int count);
 

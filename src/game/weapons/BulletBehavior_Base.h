@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/weapons/MonsterRef.h"
+#include "game/weapons/buffs/BuffData.h"
 
 class RoleEntity;
 
@@ -61,6 +62,8 @@ protected:
     /// Forgets a target that has died, and says whether one is left.
     bool KeepLivingTarget();
     void FlyStraight();
+    /// A hit that is not critical, and then the status effects if the monster has survived it.
+    void Strike(RoleEntity& monster, float hitDamage, const BuffList& buffs) const;
 
     float damage = 0;
     float speed = 0;  ///< Units a second.

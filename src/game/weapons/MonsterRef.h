@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Ref.h"
 
 class RoleEntity;
@@ -14,6 +16,7 @@ public:
     /// The monster, alive or dead, until it is reused.
     Engine::Ref<RoleEntity> Get() const;
     bool IsAlive() const;
+    bool IsIn(const std::vector<MonsterRef>& list) const;
     /// Whether this is a life of `monster` that is over and done with.
     bool IsEarlierLifeOf(Engine::Ref<RoleEntity> monster) const { return m_monster == monster && !Get(); }
 

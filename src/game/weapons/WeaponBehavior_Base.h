@@ -92,12 +92,16 @@ public:
 
     Engine::Vec3 ShootPointPos() const { return shootPoint->Position(); }
     Engine::Ref<::RoleEntity> RoleEntity() const { return roleEntity; }
+    /// The unit's target, dead or alive; none if it has been reused since it was chosen.
+    Engine::Ref<::RoleEntity> MainTarget() const;
 
 protected:
     using Monsters = std::vector<Engine::Ref<::RoleEntity>>;
 
     /// Seconds between two looks for a target.
     static constexpr float RetrySeconds = 0.1F;
+    /// In one burst of the flamethrower.
+    static constexpr int FlamePulses = 6;
 
     WeaponBehavior_Base();
 
@@ -105,8 +109,9 @@ protected:
     virtual void InitDotBuff() {}
     virtual void UpdateBuffData(BuffType /*type*/) {}
     virtual void InitProBulletPool();
-    /// The next bullet of the pro pool if that is called for and exists, else of the plain one; active.
-    virtual BulletBehavior_Base& GetBullet();
+    /// The next bullet of the pro pool if that is called for and exists, else of the plain one.
+    /// It wakes up at the muzzle.
+    virtual BulletBehavior_Base& GetBullet(Engine::Quat rotation);
 
     // The steps of an attack loop.
 
@@ -119,17 +124,18 @@ protected:
 
     // The steps of a shot.
 
-    /// The unit's target, dead or alive; none if it has been reused since it was chosen.
-    Engine::Ref<::RoleEntity> MainTarget() const;
     Engine::Ref<BuildingEntity> Tile() const;
     /// The living monsters in range, the most advanced first.
     Monsters MonstersInRange() const;
+    static Monsters MonstersOf(const std::vector<Engine::ObjectRef>& objects);
     /// The main target and, when the scatter roll succeeds, as many others as there are further bullets.
     Monsters RollScatterTargets() const;
     float ShotDamage() const { return bulletAtk * AtkMult; }
     void PlayMuzzle() const;
     /// Takes a bullet and starts it from the muzzle towards the target.
     BulletBehavior_Base& Launch(::RoleEntity& target);
+    /// How a bullet points as it leaves the muzzle.
+    virtual Engine::Quat LaunchRotation(const ::RoleEntity& target) const;
 
     /// A whole shot but for the hero's options, which the caller gives to the bullet.
     template <class Bullet>

@@ -54,7 +54,6 @@ private:
 
     Engine::Routine MoveToTarget();
     std::vector<Engine::ObjectRef> GetRollPath() const;
-    void Finish();
     void CheckGround();
     void EaseSpeed();
     /// Road ids fall by one per cell along a roll. Negative until the ball has found the road.
@@ -89,7 +88,7 @@ private:
     int firstRoadId = -1;
     std::vector<MonsterRef> hittedRoles;
     Engine::Ref<Engine::NavAgent> agent;
-    Engine::Ref<TweenCase> m_toss;
+    TweenHandle m_toss;
 };
 
 }  // namespace Corvane::Larkspur

@@ -4,8 +4,7 @@
 
 namespace Corvane::Larkspur {
 
-/// A bomb: it passes through monsters, and on the ground hurts all that `damageRange` touches. That sphere
-/// is about the bomb itself, which a fast landing has already carried some way into the road.
+/// A bomb: it passes through monsters, and on the ground hurts all that `damageRange` touches.
 class BulletBehavior_Throw : public LobbedBullet {
 public:
     BulletBehavior_Throw() : LobbedBullet(40) {}

@@ -5,9 +5,8 @@
 namespace Corvane::Larkspur {
 
 /// A bullet that follows a quadratic curve from the muzzle to its target's feet, and on past them into the
-/// ground. The flight takes the straight distance divided by the speed, however high the arc, so a short
-/// lob is the fast one: it lands at about 2 x (`middlePosOffsetY` + drop) x speed / distance units a second.
-/// Keep that times the physics step below the road's thickness, and for an arrow below a monster's height.
+/// ground. The flight takes the straight distance divided by the speed, however high the arc: a speed of 20
+/// to 35 lets the eye follow it. It never steps over its end, where a trigger of radius 0.5 touches the road.
 class LobbedBullet : public BulletBehavior_Base {
 public:
     void Initialise(float shotDamage, float shotSpeed, WeaponBehavior_Base& owner, Engine::Ref<RoleEntity> target,

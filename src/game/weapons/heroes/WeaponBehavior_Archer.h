@@ -23,6 +23,7 @@ public:
 
 private:
     void InitDotBuff() override;
+    Engine::Quat LaunchRotation(const ::RoleEntity& target) const override;
 
     // Damages are factors of the arrow's own.
     bool enableComboDamage = false;

@@ -45,9 +45,9 @@ public:
     BuffList BuffsWithoutBurn() const;
 
 private:
-    static constexpr int defaultPenetrateCount = 6;       ///< Monsters per pulse.
-    static constexpr int defatultComboTimes = 6;          ///< Pulses per burst.
-    static constexpr float defatultComboInterval = 0.2F;  ///< Seconds between them.
+    static constexpr int defaultPenetrateCount = 6;  ///< Monsters per pulse.
+    static constexpr int defatultComboTimes = FlamePulses;
+    static constexpr float defatultComboInterval = 0.2F;  ///< Seconds between two pulses.
 
     Engine::Routine Attack() override;
     void InitDotBuff() override;
