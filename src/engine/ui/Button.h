@@ -24,7 +24,8 @@ public:
 
     /// Its own flag and its canvas groups'.
     bool IsInteractable() const;
-    bool IsPressed() const { return m_pressed; }
+    /// From the press until the release, or until the press becomes a drag.
+    bool IsPressed() const;
 
 private:
     void OnPointerDown(const PointerEvent& event) override;

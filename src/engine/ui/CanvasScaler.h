@@ -29,6 +29,7 @@ public:
 
 private:
     void OnAttach() override;
+    void RefitCanvas() const;
 
     float m_match = 0;
 };

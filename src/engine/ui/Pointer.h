@@ -6,8 +6,8 @@
 
 /// Turns what the pointer does into the `OnPointer...` callbacks.
 ///
-/// It hits `Gui` controls first, then the UI from the top down, then the nearest 3D collider whose object, or an
-/// ancestor, listens to the pointer. A press goes to the nearest of the hit object and its ancestors that listens
+/// It hits `Gui` controls first, then the UI from the top down, then the nearest 3D collider whose own object
+/// listens to the pointer. A press goes to the nearest of the hit object and its ancestors that listens
 /// for down, up or click, and so does its release; a drag goes to the nearest that listens for drags. If that is
 /// another object, the pressed one is released as the drag begins and the dragged one gets `OnPointerUp` at its
 /// end. Enter and exit go to the hit object and all its ancestors.

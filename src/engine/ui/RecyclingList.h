@@ -46,16 +46,16 @@ private:
     void OnScrolled() override;
     float StartOf(int index) const;
     void ResizeContent();
-    /// Returns whether an item turned out to have another height than was thought.
+    /// These two return whether an item turned out to have another height than was thought.
     bool ShowItemsInView();
-    bool Show(int index);
+    bool MeasureItems();
+    void Show(int index);
     void PlaceItems();
+    float UsualHeight() const;
 
     Provider m_provider;
     std::vector<float> m_heights;
     std::vector<Item> m_items;
-    Vec2 m_shownSpan{};  ///< The part of the content that the items were last chosen for.
-    bool m_stale = false;
 };
 
 }  // namespace Engine

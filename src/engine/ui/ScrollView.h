@@ -21,18 +21,22 @@ public:
 
 protected:
     float ViewportHeight() const;
-    /// The content may have moved, or the viewport changed.
+    /// The offset or the viewport may have changed.
     virtual void OnScrolled() {}
-    /// Puts the content where the offset says.
+    /// Calls `OnScrolled`, and puts the content where the offset says.
     void Apply();
+    /// Changes the offset without stopping the motion or calling `OnScrolled`.
+    void Shift(float distance) { m_offset += distance; }
+    /// Hangs a rectangle from the start edge of its parent, with its near edge at `distance` from there.
+    void HangFromStart(RectTransform& rectangle, float distance) const;
 
-public:
+private:
+    void OnEnable() override;
     void OnUpdate() override;
     void OnPointerDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
-    void OnEnable() override;
 
-private:
+    RectTransform& Viewport() const;
     float Overdraw() const;
     void Coast(float seconds);
 
@@ -40,6 +44,7 @@ private:
     float m_velocity = 0;  ///< Of the offset, per second.
     float m_dragged = 0;   ///< In this frame.
     bool m_dragging = false;
+    Vec2 m_appliedHeights{};  ///< Of the viewport and the content.
 };
 
 }  // namespace Engine

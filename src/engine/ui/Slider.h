@@ -14,7 +14,6 @@ public:
     FillFrom direction = FillFrom::Left;
     float minValue = 0;
     float maxValue = 1;
-    bool interactable = false;  ///< On: the pointer sets the value.
     Signal<float> onValueChanged;
 
     float Value() const { return m_value; }
@@ -23,11 +22,12 @@ public:
     /// From 0 to 1.
     float Share() const;
 
+    /// Lets the pointer set the value. At first a slider only shows it, and leaves presses to its ancestors.
+    void SetInteractable(bool interactable);
+
 private:
     void OnEnable() override { Show(); }
     void Show();
-
-    friend class SliderGrip;
 
     float m_value = 0;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.h"
+
 namespace Engine {
 
 struct Picture;
@@ -25,6 +27,8 @@ public:
     std::string_view Name() const;
     bool operator==(const Sprite& other) const { return Name() == other.Name(); }
 
+    /// In UI units; zero for none.
+    Vec2 Size() const;
     /// Null unless it is a photograph.
     const Picture* AsPicture() const;
     /// Throws a `FatalError` that names the file if that is missing or malformed.

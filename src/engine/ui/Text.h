@@ -31,7 +31,7 @@ public:
 
 private:
     void Paint(Painter& painter) const override;
-    const TextLayout& Layout() const;
+    const TextLayout& LayoutIn(Vec2 box) const;
 
     std::string m_text;
     mutable std::unique_ptr<TextLayout> m_layout;  ///< Made when it is first needed.
