@@ -9,6 +9,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/ui/GuiLayer.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/UiTree.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +44,7 @@ void Runtime::Step(float frameSeconds, const std::function<void()>& draw) {
         Physics::Detail::Step();
     }
 
+    Pointer::Detail::Dispatch();
     m_world.RunPhase(Hook::Update, &Component::OnUpdate);
     routines.ResumeTimed();
     m_world.RunPhase(Hook::Navigate, &Component::OnNavigate);
@@ -49,6 +53,8 @@ void Runtime::Step(float frameSeconds, const std::function<void()>& draw) {
     CameraBrain::DriveAll();
     Audio::Detail::Advance();
 
+    UiTree::Current().UpdateLayout();
+    GuiLayer::Current().controls.clear();
     m_world.RunPhase(Hook::Gui, &Component::OnGui);
     if (draw) draw();
 

@@ -41,6 +41,16 @@ void SetBit(LayerMask& mask, int layer, bool on) {
     mask = on ? mask | Layers::Mask(layer) : mask & ~Layers::Mask(layer);
 }
 
+template <class Visitor>
+void ForEachRayHit(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers, Visitor visit) {
+    const Ray unit{ray.origin, Normalised(ray.direction)};
+    ForEachNear(Swept(unit, 0, maxDistance), layers, triggers, [&](const Entry& entry) {
+        const auto hit = FirstHit(unit, entry.shape);
+        if (!hit || hit->distance > maxDistance) return;
+        visit(RaycastHit{entry.collider, unit.At(hit->distance), hit->normal, hit->distance});
+    });
+}
+
 }  // namespace
 
 void SetLayersTouch(int a, int b, bool touch) {
@@ -56,14 +66,18 @@ LayerMask GroundLayers() { return PhysicsWorld::Current().groundLayers; }
 LayerMask DefaultRayLayers() { return ~Layers::Mask(Layers::Find("IgnoreRaycast")); }
 
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
-    const Ray unit{ray.origin, Normalised(ray.direction)};
     std::optional<RaycastHit> nearest;
-    ForEachNear(Swept(unit, 0, maxDistance), layers, triggers, [&](const Entry& entry) {
-        const auto hit = FirstHit(unit, entry.shape);
-        if (!hit || hit->distance > maxDistance || (nearest && nearest->distance <= hit->distance)) return;
-        nearest = {entry.collider, unit.At(hit->distance), hit->normal, hit->distance};
+    ForEachRayHit(ray, maxDistance, layers, triggers, [&](const RaycastHit& hit) {
+        if (!nearest || hit.distance < nearest->distance) nearest = hit;
     });
     return nearest;
+}
+
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
+    std::vector<RaycastHit> hits;
+    ForEachRayHit(ray, maxDistance, layers, triggers, [&](const RaycastHit& hit) { hits.push_back(hit); });
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    return hits;
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask layers, Triggers triggers) {

@@ -36,6 +36,9 @@ LayerMask DefaultRayLayers();
 /// The nearest hit. A ray does not hit a collider that it starts in, nor the back of a mesh's triangle.
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers = DefaultRayLayers(),
                                   Triggers triggers = Triggers::Include);
+/// The first hit on each collider, nearest first.
+std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers,
+                                   Triggers triggers = Triggers::Include);
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask layers,
                                          Triggers triggers = Triggers::Include);
