@@ -11,8 +11,9 @@ void main() {
     gl_Position = vec4(place * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// The brightness at a pixel's corners gives the direction of the edge through it. Where there is none,
-// both of the last two samples fall on the pixel itself.
+// Pixels are shaded in blocks of 2 x 2. Each samples the block's corner beside it, so the derivatives give
+// the direction of an edge through the block for the price of one sample. Where there is no edge, both of
+// the other samples fall on the pixel itself.
 constexpr std::string_view FragmentShader = R"(
 uniform sampler2D image;
 uniform vec2 onePixel;
@@ -20,12 +21,11 @@ in vec2 place;
 out vec4 pixel;
 
 vec3 at(vec2 offset) { return texture(image, place + offset * onePixel).rgb; }
-float brightness(vec2 offset) { return dot(at(offset), vec3(0.35, 0.5, 0.15)); }
 
 void main() {
-    float rising = brightness(vec2(0.5, 0.5)) - brightness(vec2(-0.5, -0.5));
-    float falling = brightness(vec2(0.5, -0.5)) - brightness(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, falling + rising);
+    vec2 corner = vec2(ivec2(gl_FragCoord.xy) & 1) - 0.5;
+    float brightness = dot(at(corner), vec3(0.35, 0.5, 0.15));
+    vec2 along = vec2(dFdy(brightness), -dFdx(brightness));
     along *= 0.7 * inversesqrt(dot(along, along) + 0.003);
     pixel = vec4((at(along) + at(-along)) * 0.5, 1.0);
 })";
