@@ -12,9 +12,7 @@ namespace {
 /// An object that is scaled up by more than this is rasterised at twice the size.
 constexpr float MostMagnification = 1.45F;
 
-std::array<Vec2, 4> CornersOf(const Rect& r) {
-    return {r.Min(), Vec2{r.Max().x, r.y}, r.Max(), Vec2{r.x, r.Max().y}};
-}
+std::array<Vec2, 4> CornersOf(const Rect& r) { return {r.Min(), Vec2{r.Max().x, r.y}, r.Max(), Vec2{r.x, r.Max().y}}; }
 
 bool Touches(const Quad& quad, const Rect& area) {
     Vec2 min = quad[0].position;
@@ -96,20 +94,31 @@ void Painter::FillCorners(const Rect& area, const TextureRegion& region, Colour 
     Add(region.texture, corners, uvs, colour);
 }
 
+void Painter::FillPlaced(Quad quad, const Texture* texture, Blend blend, Colour colour) const {
+    for (QuadVertex& vertex : quad) vertex.colour = Colour32::From(vertex.colour.ToColour() * colour * tint);
+    AddPlaced(quad, texture, blend);
+}
+
 void Painter::Add(const Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
                   Colour colour) const {
     const Colour32 shade = Colour32::From(colour * tint);
     if (shade.a == 0) return;
 
     Quad quad;
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        quad[i] = {pose.ToWorld(Vec3{corners[i], 0}) * m_zoom + m_shift, uvs[i], shade};
-        if (m_visible) quad[i].position.z = 0;
+    for (std::size_t i = 0; i < quad.size(); ++i) quad[i] = {pose.ToWorld(Vec3{corners[i], 0}), uvs[i], shade};
+    AddPlaced(quad, texture, m_style.blend);
+}
+
+void Painter::AddPlaced(Quad quad, const Texture* texture, Blend blend) const {
+    for (QuadVertex& vertex : quad) {
+        vertex.position = vertex.position * m_zoom + m_shift;
+        if (m_visible) vertex.position.z = 0;
     }
     if (m_visible && !Touches(quad, *m_visible)) return;
 
     QuadStyle style = m_style;
     style.texture = texture;
+    style.blend = blend;
     m_quads->Add(style, quad);
 }
 

@@ -43,12 +43,15 @@ public:
     /// Paints the four-cornered part, in fractions, of a region that covers `area`.
     void FillCorners(const Rect& area, const TextureRegion& region, Colour colour,
                      const std::array<Vec2, 4>& fractions) const;
+    /// Paints a quad that is in the world already, whatever the pose. `colour` multiplies its own.
+    void FillPlaced(Quad quad, const Texture* texture, Blend blend, Colour colour) const;
 
 private:
     Painter(QuadList& quads, float canvasScale, float pixelScale);
 
     void Add(const Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
              Colour colour) const;
+    void AddPlaced(Quad quad, const Texture* texture, Blend blend) const;
 
     QuadList* m_quads;
     QuadStyle m_style;
