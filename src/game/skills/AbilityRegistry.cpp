@@ -21,10 +21,9 @@ struct SkillClass {
     std::unique_ptr<AbilityData> (*create)();
 };
 
-// One `unique_ptr` type for all of them: `make_unique` would compile another for each class.
 template <class T>
 std::unique_ptr<AbilityData> Make() {
-    return std::unique_ptr<AbilityData>(new T);
+    return std::make_unique<T>();
 }
 
 template <class... T>

@@ -113,7 +113,7 @@ Routine WeaponBehavior_Base::Attack() {
 
 bool WeaponBehavior_Base::FindTarget() {
     roleEntity->CheckTarget();
-    m_chosenTarget = {};
+    m_chosenTarget = {};  // The new target may be the old one in its next life.
     m_chosenTarget = MainTarget();
     return bool(m_chosenTarget);
 }
