@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/Synth.h"
@@ -139,9 +141,34 @@ private:
     std::array<std::optional<Request>, ChannelCount> m_waiting;
 };
 
+/// While it lives, standard error goes nowhere.
+class QuietErrors {
+public:
+    QuietErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        if (m_original >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietErrors() {
+        if (m_original < 0) return;
+        dup2(m_original, STDERR_FILENO);
+        close(m_original);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    int m_original = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenDeviceOutput() {
+    // The system's sound libraries print what they fail to find, even when the log is off.
+    std::optional<QuietErrors> quiet;
+    if (!Log::IsEnabled()) quiet.emplace();
+
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudioDevice(Synth::SampleRate, AUDIO_F32SYS, Sides, BufferFrames, nullptr, 0) == 0) {
             return std::make_unique<DeviceOutput>();
