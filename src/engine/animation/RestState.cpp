@@ -59,14 +59,13 @@ void RestState::FindParts(Property property) {
 }
 
 Vec4 RestState::Read(Property property) const {
-    const Colour& colour = m_graphic ? m_graphic->colour : m_meshTint;
     switch (property) {
         case Property::Position:
             return m_rectangle ? Vec4(m_rectangle->AnchoredPosition(), 0, 0) : Vec4(Object().LocalPosition(), 0);
         case Property::Rotation: return Packed(Object().LocalRotation());
         case Property::Scale: return {Object().LocalScale(), 0};
-        case Property::Colour: return {colour.r, colour.g, colour.b, 0};
-        case Property::Alpha: return Vec4(m_group ? m_group->alpha : colour.a);
+        case Property::Colour: return {CurrentColour().r, CurrentColour().g, CurrentColour().b, 0};
+        case Property::Alpha: return Vec4(m_group ? m_group->alpha : CurrentColour().a);
         case Property::Flash: return Vec4(m_meshFlash);
         case Property::Active: return Vec4(Object().IsActive() ? 1.0F : 0.0F);
     }
@@ -74,15 +73,14 @@ Vec4 RestState::Read(Property property) const {
 }
 
 void RestState::Write(Property property, Vec4 value) {
-    const Colour colour = m_graphic ? m_graphic->colour : m_meshTint;
     switch (property) {
         case Property::Position:
             return m_rectangle ? m_rectangle->SetAnchoredPosition(Vec2(value)) : Object().SetLocalPosition(Vec3(value));
         case Property::Rotation: return Object().SetLocalRotation(AsRotation(value));
         case Property::Scale: return Object().SetLocalScale(Vec3(value));
-        case Property::Colour: return SetColour({value.x, value.y, value.z, colour.a});
+        case Property::Colour: return SetColour({value.x, value.y, value.z, CurrentColour().a});
         case Property::Alpha:
-            if (!m_group) return SetColour(colour.WithAlpha(value.x));
+            if (!m_group) return SetColour(CurrentColour().WithAlpha(value.x));
             m_group->alpha = value.x;
             return;
         case Property::Flash:
@@ -94,6 +92,8 @@ void RestState::Write(Property property, Vec4 value) {
         case Property::Active: return Object().SetActive(value.x > 0);
     }
 }
+
+Colour RestState::CurrentColour() const { return m_graphic ? m_graphic->colour : m_meshTint; }
 
 void RestState::SetColour(Colour colour) {
     if (m_graphic) {

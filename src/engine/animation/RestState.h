@@ -38,11 +38,13 @@ private:
     Vec4 Read(Track::Property property) const;
     void Write(Track::Property property, Vec4 value);
     /// Of the graphic; without one, a factor of the meshes' own tints.
+    Colour CurrentColour() const;
     void SetColour(Colour colour);
 
+    // What a pose needs comes first, so that a crowd of limbs stays in the cache.
+    Ref<RectTransform> m_rectangle;
     std::array<Slot, static_cast<std::size_t>(Track::Property::Active) + 1> m_slots;
     std::uint8_t m_partsFound = 0;  ///< A bit for each property.
-    Ref<RectTransform> m_rectangle;
     Ref<Graphic> m_graphic;
     Ref<CanvasGroup> m_group;
     std::vector<TintedMesh> m_meshes;
