@@ -55,7 +55,7 @@ bool UiTree::IsShownLayer(const Canvas& canvas) {
 }
 
 std::optional<int> UiTree::ScreenOrderOf(const Canvas& canvas) {
-    if (!IsShownLayer(canvas)) return std::nullopt;
+    if (canvas.Mode() == CanvasMode::World || !IsShownLayer(canvas)) return std::nullopt;
     const CanvasMode mode = RootOf(canvas).Mode();
     if (mode == CanvasMode::World) return std::nullopt;
     return canvas.sortingOrder + (mode == CanvasMode::Camera ? CameraCanvasOffset : 0);
