@@ -105,7 +105,8 @@ const Atlas::GlyphEntry& Atlas::Get(Font::Glyph glyph, int pixelSize, float outl
 TextureRegion Atlas::Pack(Vec2i size, std::span<const Colour32> pixels) {
     const Vec2i padded = size + 2;
     if (padded.x > m_pageSide || padded.y > m_pageSide / 3) {
-        return {m_loners.emplace_back(std::make_shared<Texture>(size, std::vector(pixels.begin(), pixels.end()))).get()};
+        return {
+            m_loners.emplace_back(std::make_shared<Texture>(size, std::vector(pixels.begin(), pixels.end()))).get()};
     }
     Shelf& shelf = ShelfFor(padded);
     shelf.page->Write(shelf.next, padded, WithRim(size, pixels));
@@ -126,7 +127,8 @@ Atlas::Shelf& Atlas::ShelfFor(Vec2i size) {
         m_pages.push_back(std::make_shared<Texture>(Vec2i{m_pageSide}));
         m_usedHeight = 0;
     }
-    return m_shelves.emplace_back(Shelf{m_pages.back().get(), {0, std::exchange(m_usedHeight, m_usedHeight + height)}, height});
+    return m_shelves.emplace_back(
+        Shelf{m_pages.back().get(), {0, std::exchange(m_usedHeight, m_usedHeight + height)}, height});
 }
 
 }  // namespace Engine

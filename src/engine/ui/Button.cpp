@@ -43,7 +43,8 @@ void Button::Affect(Painter& painter) const {
         if (pressedSprite) painter.replacementSprite = &pressedSprite;
         return;
     }
-    if (transition == ButtonTransition::ColourTint) painter.tint = painter.tint * Lerp(Colours::White, PressedTint, depth);
+    if (transition == ButtonTransition::ColourTint)
+        painter.tint = painter.tint * Lerp(Colours::White, PressedTint, depth);
 
     const Rect area = Rectangle().ScreenRect();
     if (area.height < Screen::Current().Size().y * BackdropShare) {

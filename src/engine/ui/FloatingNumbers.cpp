@@ -72,8 +72,8 @@ private:
         painter.ScaleAbout(painter.pose.position, pop);
         painter.tint.a = Clamp01(left / FadeShare);
         number.layout.Set(
-            number.text, {.size = style.size, .outline = style.size * OutlineShare, .outlineColour = style.outlineColour},
-            {});
+            number.text,
+            {.size = style.size, .outline = style.size * OutlineShare, .outlineColour = style.outlineColour}, {});
         number.layout.Paint(painter, {}, style.colour);
     }
 

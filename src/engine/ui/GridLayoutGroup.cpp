@@ -29,7 +29,9 @@ void GridLayoutGroup::SetLayoutVertical() {
     const int count = static_cast<int>(Children().size());
     const int along = startAxis == GridAxis::Horizontal ? 0 : 1;
     const int perLine = Capacity()[along];
-    const auto oriented = [along](int inLine, int line) { return along == 0 ? Vec2i{inLine, line} : Vec2i{line, inLine}; };
+    const auto oriented = [along](int inLine, int line) {
+        return along == 0 ? Vec2i{inLine, line} : Vec2i{line, inLine};
+    };
 
     const Vec2i used = oriented(std::min(perLine, count), LinesFor(count, perLine));
     for (int i = 0; i < count; ++i) PlaceInCell(*Children()[i], oriented(i % perLine, i / perLine), used);

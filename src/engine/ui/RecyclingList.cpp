@@ -87,7 +87,8 @@ float RecyclingList::UsualHeight() const {
 }
 
 float RecyclingList::StartOf(int index) const {
-    return std::accumulate(m_heights.begin(), m_heights.begin() + index, startPadding) + spacing * static_cast<float>(index);
+    return std::accumulate(m_heights.begin(), m_heights.begin() + index, startPadding) +
+           spacing * static_cast<float>(index);
 }
 
 void RecyclingList::ResizeContent() {

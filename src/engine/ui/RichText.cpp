@@ -13,8 +13,15 @@ namespace {
 constexpr char32_t Replacement = 0xFFFD;
 
 constexpr std::array<std::pair<std::string_view, std::uint32_t>, 9> NamedColours{{
-    {"white", 0xFFFFFF}, {"black", 0x000000}, {"grey", 0x808080}, {"red", 0xFF0000}, {"orange", 0xFFA500},
-    {"yellow", 0xFFFF00}, {"green", 0x00C000}, {"blue", 0x0000FF}, {"purple", 0xA020F0},
+    {"white", 0xFFFFFF},
+    {"black", 0x000000},
+    {"grey", 0x808080},
+    {"red", 0xFF0000},
+    {"orange", 0xFFA500},
+    {"yellow", 0xFFFF00},
+    {"green", 0x00C000},
+    {"blue", 0x0000FF},
+    {"purple", 0xA020F0},
 }};
 
 char32_t TakeCharacter(std::string_view& text) {

@@ -44,7 +44,8 @@ void ScrollView::HangFromStart(RectTransform& rectangle, float distance) const {
         rectangle.SetSize(size);
     }
     const float pivotFromEdge = rectangle.Height() * (rectangle.Pivot().y - edge);
-    rectangle.SetAnchoredPosition({rectangle.AnchoredPosition().x, pivotFromEdge + (bottomToTop ? distance : -distance)});
+    rectangle.SetAnchoredPosition(
+        {rectangle.AnchoredPosition().x, pivotFromEdge + (bottomToTop ? distance : -distance)});
 }
 
 void ScrollView::Apply() {
@@ -65,7 +66,8 @@ void ScrollView::OnUpdate() {
     const float dragged = std::exchange(m_dragged, 0.0F);
     if (m_dragging || dragged != 0) {
         m_velocity = Lerp(dragged / seconds, m_velocity, std::exp(-VelocityMemory * seconds));
-    } else if (m_velocity != 0 && Input::WasPointerPressed() && Viewport().ContainsScreenPoint(Input::PointerPosition())) {
+    } else if (m_velocity != 0 && Input::WasPointerPressed() &&
+               Viewport().ContainsScreenPoint(Input::PointerPosition())) {
         m_velocity = 0;  // The press itself may have gone to a button inside.
     }
 
@@ -89,7 +91,8 @@ void ScrollView::Coast(float seconds) {
 
 void ScrollView::OnPointerDrag(const PointerEvent& event) {
     if (!content) return;
-    const float rise = Viewport().ScreenToLocal(event.position).y - Viewport().ScreenToLocal(event.position - event.delta).y;
+    const float rise =
+        Viewport().ScreenToLocal(event.position).y - Viewport().ScreenToLocal(event.position - event.delta).y;
     const float before = m_offset;
     const float overdrawBefore = Overdraw();
     m_offset += bottomToTop ? -rise : rise;

@@ -45,7 +45,8 @@ void Sprite::CheckAllFiles() {
     const std::filesystem::path folder = SvgFile::Folder();
     std::vector<std::string> names;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator at(folder, error), end; !error && at != end; at.increment(error)) {
+    for (std::filesystem::recursive_directory_iterator at(folder, error), end; !error && at != end;
+         at.increment(error)) {
         if (at->path().extension() != ".svg") continue;
         names.push_back(at->path().lexically_relative(folder).replace_extension().generic_string());
     }

@@ -32,7 +32,8 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
 
     m_letters.clear();
     for (const StyledCharacter& character : ParseRichText(text, style)) {
-        m_letters.push_back({character, character.code == U'\n' ? Font::Glyph{} : Font::Current().Find(character.code)});
+        m_letters.push_back(
+            {character, character.code == U'\n' ? Font::Glyph{} : Font::Current().Find(character.code)});
     }
 
     const float smallest = style.minSize > 0 && style.minSize < style.size ? style.minSize / style.size : 1;
