@@ -89,25 +89,25 @@ RoutineHandle Tween::InvokeCoroutine(Routine routine) {
 TweenCaseCollection Tween::BeginTweenCaseCollection() { return PerRun<Statics>().activeTweenCaseCollection.emplace(); }
 void Tween::EndTweenCaseCollection() { PerRun<Statics>().activeTweenCaseCollection.reset(); }
 
-bool Tween::IsDriver() {
+bool Tween::TakeCharge() {
     Ref<Tween>& instance = PerRun<Statics>().instance;
     if (!instance) instance = this;
     return instance.Get() == this;
 }
 
-void Tween::OnCreate() { IsDriver(); }
+void Tween::OnCreate() { TakeCharge(); }
 
 void Tween::OnUpdate() {
-    if (IsDriver()) TweenList::Of(UpdateMethod::Update).Pass(Time::Delta(), Time::RealDelta());
+    if (TakeCharge()) TweenList::Of(UpdateMethod::Update).Pass(Time::Delta(), Time::RealDelta());
 }
 
 void Tween::OnFixedUpdate() {
     const float realDelta = Time::Scale() > 0 ? Time::FixedDelta / Time::Scale() : Time::FixedDelta;
-    if (IsDriver()) TweenList::Of(UpdateMethod::FixedUpdate).Pass(Time::FixedDelta, realDelta);
+    if (TakeCharge()) TweenList::Of(UpdateMethod::FixedUpdate).Pass(Time::FixedDelta, realDelta);
 }
 
 void Tween::OnLateUpdate() {
-    if (IsDriver()) TweenList::Of(UpdateMethod::LateUpdate).Pass(Time::Delta(), Time::RealDelta());
+    if (TakeCharge()) TweenList::Of(UpdateMethod::LateUpdate).Pass(Time::Delta(), Time::RealDelta());
 }
 
 }  // namespace Corvane

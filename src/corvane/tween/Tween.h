@@ -57,8 +57,8 @@ private:
     void OnFixedUpdate() override;
     void OnLateUpdate() override;
 
-    /// Only the first `Tween` drives, or a second would double every speed.
-    bool IsDriver();
+    /// False if another `Tween` drives the lists already: two would double every speed.
+    bool TakeCharge();
 
     bool systemLogs = false;
 };

@@ -1,0 +1,67 @@
+#include "Allocations.h"
+#include "corvane/pools/PoolManager.h"
+#include "corvane/tween/Initialiser_New.h"
+#include "corvane/tween/TransformTweenCases.h"
+#include "engine/Runtime.h"
+
+using namespace Corvane;
+using namespace Engine;
+
+namespace {
+
+constexpr float Frame = 1.0F / 60;
+
+/// Frames in which that many tweens run. They must not allocate.
+void RunningTweens(benchmark::State& state) {
+    Runtime runtime;
+    SceneObject::Create("Tweens").Add<Initialiser_New>();
+    for (int i = 0; i < state.range(0); ++i) {
+        TransformTweenCases::DOMove(SceneObject::Create("Mover"), {1, 2, 3}, 1e9F).SetEasing(Ease::Type::SineInOut);
+    }
+    runtime.Step(Frame);
+
+    const AllocationCounter counter(state);
+    for ([[maybe_unused]] auto frame : state) runtime.Step(Frame);
+}
+BENCHMARK(RunningTweens)->Arg(1)->Arg(300);
+
+/// A frame with a whole tween in it, which allocates its case and nothing else.
+void StartingATween(benchmark::State& state) {
+    Runtime runtime;
+    SceneObject& object = SceneObject::Create("Tweens").Add<Initialiser_New>().Object();
+    runtime.Step(Frame);
+
+    const AllocationCounter counter(state);
+    for ([[maybe_unused]] auto frame : state) {
+        TransformTweenCases::DOMove(object, {1, 2, 3}, 0);
+        runtime.Step(Frame);
+    }
+}
+BENCHMARK(StartingATween);
+
+class Flyer : public Component {
+    void OnUpdate() override { Object().SetPosition(Object().Position() + Axis::Up); }
+};
+
+/// Frames in which a pool takes back the oldest of that many busy objects and hands one out. Once warm,
+/// they must not allocate.
+void PoolHandOut(benchmark::State& state) {
+    Runtime runtime;
+    SceneObject::Create("Pools").Add<PoolManager>();
+    Pool pool(PoolSettings(Template("Flyer", [](SceneObject& root) { root.Add<Flyer>(); }), 5, true));
+    std::vector<ObjectRef> busy(static_cast<std::size_t>(state.range(0)));
+    std::size_t turn = 0;
+    const auto recycle = [&] {
+        ObjectRef& oldest = busy[turn++ % busy.size()];
+        if (oldest) oldest->SetActive(false);
+        oldest = pool.GetPooledObject(PooledObjectSettings().SetPosition({}));
+        runtime.Step(Frame);
+    };
+    while (turn < 3 * busy.size()) recycle();
+
+    const AllocationCounter counter(state);
+    for ([[maybe_unused]] auto frame : state) recycle();
+}
+BENCHMARK(PoolHandOut)->Arg(5)->Arg(200);
+
+}  // namespace
