@@ -10,6 +10,7 @@ using namespace Engine;
 namespace {
 
 constexpr float Frame = 1.0F / 60;
+constexpr float WarmUp = 0.1F;  ///< A first frame long enough to hold a physics step.
 
 /// Frames in which that many tweens run. They must not allocate.
 void RunningTweens(benchmark::State& state) {
@@ -18,7 +19,7 @@ void RunningTweens(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         TransformTweenCases::DOMove(SceneObject::Create("Mover"), {1, 2, 3}, 1e9F).SetEasing(Ease::Type::SineInOut);
     }
-    runtime.Step(Frame);
+    runtime.Step(WarmUp);
 
     const AllocationCounter counter(state);
     for ([[maybe_unused]] auto frame : state) runtime.Step(Frame);
@@ -29,7 +30,7 @@ BENCHMARK(RunningTweens)->Arg(1)->Arg(300);
 void StartingATween(benchmark::State& state) {
     Runtime runtime;
     SceneObject& object = SceneObject::Create("Tweens").Add<Initialiser_New>().Object();
-    runtime.Step(Frame);
+    runtime.Step(WarmUp);
 
     const AllocationCounter counter(state);
     for ([[maybe_unused]] auto frame : state) {
