@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/Layers.h"
+#include "content/maps/Maps.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/scenes/SceneList.h"
 #include "engine/core/Application.h"
@@ -21,7 +22,7 @@ TableNames::Test OneOf(std::vector<std::string> names) {
     };
 }
 
-TableNames NamesForTables() { return {.isSkillClass = OneOf(AbilityRegistry::ClassNames())}; }
+TableNames NamesForTables() { return {.isMapModel = Maps::Has, .isSkillClass = OneOf(AbilityRegistry::ClassNames())}; }
 
 void Register(SceneDefinition scene, EBuildType buildType) {
     scene.build = [buildType, buildOwn = std::move(scene.build)](SceneObject& root) {
@@ -37,6 +38,7 @@ void Install(const Options& options) {
     // `GameConfig` would do this only once the first scene has started, and something may log before that.
     Log::SetEnabled(options.buildType == EBuildType::Test);
     DefineLayers();
+    Maps::Load(Application::Current().assetFolder / "maps");
     Tables::Current() = LoadTables(Application::Current().assetFolder / "tables", NamesForTables());
     Sprite::CheckAllFiles();
     for (const SceneDefinition& scene : {StartScene(), MainScene(), GameScene()}) Register(scene, options.buildType);

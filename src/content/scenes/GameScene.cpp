@@ -1,3 +1,4 @@
+#include "content/scenes/Battlefield.h"
 #include "content/scenes/SceneList.h"
 #include "game/data/SceneNames.h"
 
@@ -5,8 +6,12 @@ using namespace Engine;
 
 namespace Content {
 
-SceneDefinition GameScene() {
-    return {.name = SceneNames::Game, .build = [](SceneObject& /*root*/) {}};
-}
+namespace {
+
+void BuildGame(SceneObject& root) { AddBattlefield(root); }
+
+}  // namespace
+
+SceneDefinition GameScene() { return {.name = SceneNames::Game, .build = BuildGame}; }
 
 }  // namespace Content

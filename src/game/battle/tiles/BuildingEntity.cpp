@@ -25,8 +25,6 @@ using namespace Engine;
 namespace {
 
 constexpr float TrailSeconds = 0.25F;
-/// A tile floats this far above its platform's top.
-constexpr Vec3 TileOffset{0, 1, 0};
 
 int ModelLevelOf(const SceneObject& point) {
     const std::string_view name = point.Name();
@@ -148,7 +146,7 @@ void BuildingEntity::UpgradeGroundColor() const {
 
 void BuildingEntity::SetRole(SceneObject& newHighPlatform) {
     Object().SetParent(newHighPlatform);
-    Object().SetLocalPosition(TileOffset);
+    Object().SetLocalPosition(AbovePlatform);
     playersRoot->SetLocalPosition({});
     UpgradeGroundColor();
 }

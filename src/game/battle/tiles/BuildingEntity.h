@@ -21,6 +21,9 @@ class RoleEntity;
 /// which it stands.
 class BuildingEntity final : public Engine::Component {
 public:
+    /// Where a tile stands, from the middle of its platform's top.
+    static constexpr Engine::Vec3 AbovePlatform{0, 1, 0};
+
     /// One child per tile level. Their children are the points at which the units stand, each named
     /// with two characters and the model level shown there: "Lv2".
     Engine::ObjectRef LevelNode;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+
+class LevelManager;
+
+namespace Content {
+
+/// The world half of the battle scene: its managers and its camera. The map, which brings its own light and
+/// sea, follows when the battle starts. The caller gives the returned manager its units and its pages.
+LevelManager& AddBattlefield(Engine::SceneObject& root);
+
+}  // namespace Content
