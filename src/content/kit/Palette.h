@@ -54,6 +54,8 @@ inline constexpr Colour Bark = Rgb(0x653E2F);
 constexpr Colour Lighter(Colour colour, float share = 0.3F) {
     return colour + (White.WithAlpha(colour.a) - colour) * share;
 }
-constexpr Colour Darker(Colour colour, float share = 0.3F) { return colour + (Ink.WithAlpha(colour.a) - colour) * share; }
+constexpr Colour Darker(Colour colour, float share = 0.3F) {
+    return colour + (Ink.WithAlpha(colour.a) - colour) * share;
+}
 
 }  // namespace Content::Palette

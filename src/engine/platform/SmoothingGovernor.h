@@ -26,7 +26,7 @@ public:
 private:
     static constexpr float Budget = 12.5F;  ///< Of the 16.7 ms of a frame at 60 a second.
     static constexpr float Roomy = Budget / 1.55F;
-    static constexpr int Patience = 180;    ///< Frames before another try, so that the look does not flicker.
+    static constexpr int Patience = 180;  ///< Frames before another try, so that the look does not flicker.
 
     bool m_multisamples = true;
     float m_typical = 0;

@@ -98,7 +98,8 @@ void Window::Parts::Feed(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            FeedPointer(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release, {event.button.x, event.button.y});
+            FeedPointer(event.button.state == SDL_PRESSED ? Kind::Press : Kind::Release,
+                        {event.button.x, event.button.y});
             break;
         case SDL_KEYDOWN: {
             const SDL_Keycode key = event.key.keysym.sym;

@@ -21,7 +21,8 @@ struct Line {
 
 std::vector<Line>& Showing() {
     auto& lines = PerRun<std::vector<Line>>();
-    std::erase_if(lines, [](const Line& line) { return line.frame != Time::FrameCount() && Time::Now() >= line.endTime; });
+    std::erase_if(lines,
+                  [](const Line& line) { return line.frame != Time::FrameCount() && Time::Now() >= line.endTime; });
     return lines;
 }
 

@@ -56,7 +56,8 @@ std::vector<Vec3> Extremes(const Picture& picture, const std::vector<MeshInstanc
         return points;
     }
     for (const MeshInstance& instance : meshes) {
-        for (const MeshVertex& vertex : instance.mesh->Vertices()) points.push_back(instance.pose.ToWorld(vertex.position));
+        for (const MeshVertex& vertex : instance.mesh->Vertices())
+            points.push_back(instance.pose.ToWorld(vertex.position));
     }
     return points;
 }

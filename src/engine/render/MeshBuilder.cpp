@@ -68,7 +68,8 @@ MeshBuilder& MeshBuilder::Add(const Solid& solid, const Pose& pose, const Paint&
         corners.clear();
         for (const std::uint32_t point : placed.faces[face]) {
             const Colour32 colour = Colour32::From((colours[point] * brightness).WithAlpha(colours[point].a));
-            corners.push_back(AddVertex({placed.points[point], normals.At(face, point), colour, paint.glow}, firstVertex));
+            corners.push_back(
+                AddVertex({placed.points[point], normals.At(face, point), colour, paint.glow}, firstVertex));
         }
         for (std::size_t i = 2; i < corners.size(); ++i) {
             m_indices.insert(m_indices.end(), {corners[0], corners[i - 1], corners[i]});

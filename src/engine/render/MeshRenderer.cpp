@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-Bounds MeshRenderer::WorldBounds() const { return (mesh ? mesh->LocalBounds() : Bounds{}).Placed(Object().WorldPose()); }
+Bounds MeshRenderer::WorldBounds() const {
+    return (mesh ? mesh->LocalBounds() : Bounds{}).Placed(Object().WorldPose());
+}
 
 void MeshRenderer::DrawInWorld(WorldPass& pass) {
     constexpr int ColourId = MaterialProperties::IdOf("_Color");

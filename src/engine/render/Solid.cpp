@@ -13,8 +13,8 @@ using Face = Solid::Face;
 using Profile = std::vector<Vec2>;
 
 std::uint32_t AddPoint(Solid& solid, Vec3 point) {
-    const auto known = std::find_if(solid.points.begin(), solid.points.end(),
-                                    [point](Vec3 other) { return SamePoint(point, other); });
+    const auto known =
+        std::find_if(solid.points.begin(), solid.points.end(), [point](Vec3 other) { return SamePoint(point, other); });
     const auto index = static_cast<std::uint32_t>(known - solid.points.begin());
     if (known == solid.points.end()) solid.points.push_back(point);
     return index;

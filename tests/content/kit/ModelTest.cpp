@@ -1,7 +1,6 @@
-#include "content/kit/Model.h"
-
 #include <set>
 
+#include "content/kit/Model.h"
 #include "support/EngineTest.h"
 
 using namespace Content;
@@ -14,10 +13,11 @@ using ModelTest = EngineTest;
 TEST_F(ModelTest, EqualShapesShareAMeshAndAnyDifferenceMakesAnother) {
     const auto variants = [] {
         std::set<SharedMesh> meshes;
-        for (const Shapes& shape : std::vector<Shapes>{
-                 Box{}, Box{.at = {0, 1, 0}}, Box{.size = 2}, Box{.turn = {0, 10, 0}}, Box{.colour = Palette::Red},
-                 Box{.bevel = 0.1F}, Glowing(Box{}), Smooth(Box{}), Mottled(Box{}), Shaded(Palette::Red, Box{}), Sphere{},
-                 Sphere{.sides = 5}, Dome{}, Prism{.outline = StarOutline(5)}, Prism{.outline = StarOutline(5, 0.3F)}}) {
+        for (const Shapes& shape :
+             std::vector<Shapes>{Box{}, Box{.at = {0, 1, 0}}, Box{.size = 2}, Box{.turn = {0, 10, 0}},
+                                 Box{.colour = Palette::Red}, Box{.bevel = 0.1F}, Glowing(Box{}), Smooth(Box{}),
+                                 Mottled(Box{}), Shaded(Palette::Red, Box{}), Sphere{}, Sphere{.sides = 5}, Dome{},
+                                 Prism{.outline = StarOutline(5)}, Prism{.outline = StarOutline(5, 0.3F)}}) {
             EXPECT_TRUE(meshes.insert(MeshOf(shape)).second) << "variant " << meshes.size();
         }
         return meshes;

@@ -30,7 +30,8 @@ struct Sticker : Drawable {
         const auto corner = [this](float u, float v) {
             return QuadVertex{{area.Min() + area.Size() * Vec2{u, 1 - v}, 0}, {u, v}};
         };
-        screen.Add({.texture = texture.get(), .clip = clip}, Quad{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+        screen.Add({.texture = texture.get(), .clip = clip},
+                   Quad{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
     }
 
     SharedTexture texture;

@@ -1,6 +1,5 @@
-#include "engine/render/Camera.h"
-
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "support/EngineTest.h"
 

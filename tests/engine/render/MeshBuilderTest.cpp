@@ -1,5 +1,4 @@
 #include "engine/render/MeshBuilder.h"
-
 #include "support/EngineTest.h"
 
 using namespace Engine;

@@ -110,7 +110,8 @@ void MeshPainter::Draw(std::size_t first, std::size_t end) {
     while (first < end) {
         const Entry& entry = m_order[first];
         std::size_t next = first + 1;
-        while (next < end && m_order[next].geometry == entry.geometry && m_order[next].mirrored == entry.mirrored) ++next;
+        while (next < end && m_order[next].geometry == entry.geometry && m_order[next].mirrored == entry.mirrored)
+            ++next;
 
         glBindVertexArray(entry.geometry->layout.Name());
         for (GLuint i = FirstInstanceAttribute; i < AttributeCount; ++i) {

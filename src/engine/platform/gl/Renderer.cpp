@@ -57,8 +57,8 @@ const Target& Renderer::DrawScene(bool multisampled) {
     LoadTextures(m_list.screen);
 
     if (!m_targets || m_targets->result.Size() != m_list.size || m_targets->multisampled != multisampled) {
-m_targets.emplace(m_list.size, multisampled);
-}
+        m_targets.emplace(m_list.size, multisampled);
+    }
     Draw(m_list, *m_targets);
     return m_targets->result;
 }
@@ -100,10 +100,10 @@ void Renderer::Draw(const DrawList& list, const Targets& targets) {
             DrawPass(pass, list.light, &pass == &list.passes.front() ? list.backdrop : std::nullopt);
         }
         if (targets.multisampled) {
-targets.world.CopyTo(targets.result);
-} else {
-m_edgeFilter.Apply(targets.world, targets.result);
-}
+            targets.world.CopyTo(targets.result);
+        } else {
+            m_edgeFilter.Apply(targets.world, targets.result);
+        }
         targets.result.Bind();
     } else if (list.backdrop) {
         DrawBackdrop(*list.backdrop);
@@ -141,7 +141,8 @@ void Renderer::DrawBackdrop(const Backdrop& backdrop) {
     const Colour32 top = Colour32::From(backdrop.top);
     const Colour32 bottom = Colour32::From(backdrop.bottom);
     m_backdrop.Clear();
-    m_backdrop.Add({}, Quad{{{{-1, -1, 1}, {}, bottom}, {{1, -1, 1}, {}, bottom}, {{1, 1, 1}, {}, top}, {{-1, 1, 1}, {}, top}}});
+    m_backdrop.Add(
+        {}, Quad{{{{-1, -1, 1}, {}, bottom}, {{1, -1, 1}, {}, bottom}, {{1, 1, 1}, {}, top}, {{-1, 1, 1}, {}, top}}});
     glDisable(GL_BLEND);
     m_quads.Prepare(m_backdrop, glm::mat4{1});
     m_quads.Draw(m_backdrop.Batches());
