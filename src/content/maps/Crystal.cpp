@@ -16,22 +16,35 @@ namespace {
 
 using namespace Palette;
 
-constexpr Vec3 Heart{0, 5.6F, 0};
+constexpr Vec3 Heart{0, 6.4F, 1};
+/// The jewel leans away from the camera, which would otherwise see little but its top.
+constexpr float Lean = 32;
 
 Shapes Shrine() {
-    const Shapes post = {
-        Cone{.at = {2.9F, 1.3F, 2.9F}, .size = {1.4F, 2.2F, 1.4F}, .colour = White, .sides = 4, .top = 0.7F},
-        Gem{.at = {2.9F, 2.8F, 2.9F}, .size = {1.2F, 1.5F, 1.2F}, .colour = Gold}};
-    return {Cone{.at = {0, 0.2F, 0}, .size = {9, 0.6F, 9}, .colour = Stone, .sides = 12, .top = 0.94F},
-            Cone{.at = {0, 0.75F, 0}, .size = {6.6F, 0.6F, 6.6F}, .colour = White, .sides = 12, .top = 0.92F},
-            Disc{.at = {0, 1.08F, 0}, .size = 5.4F, .colour = Gold, .sides = 12},
-            Glowing(Disc{.at = {0, 1.13F, 0}, .size = 4.4F, .colour = Cyan, .sides = 12}), Around(4, post)};
+    const Shapes claw =
+        Rod{.from = {2.3F, 0.8F, 2.3F}, .to = {3.3F, 3.6F, 3.3F}, .width = 1.6F, .colour = Gold, .tip = 0};
+    return {Cone{.at = {0, 0.25F, 0}, .size = {9.2F, 0.7F, 9.2F}, .colour = White, .sides = 12, .top = 0.93F},
+            Cone{.at = {0, 0.85F, 0}, .size = {7.4F, 0.6F, 7.4F}, .colour = Gold, .sides = 12, .top = 0.93F},
+            Disc{.at = {0, 1.2F, 0}, .size = 5.6F, .colour = Ice, .sides = 12}, Around(4, claw)};
 }
 
+/// Its facets differ in brightness, so that it glitters as it spins.
 Shapes Jewel() {
-    const Shapes facets = {Gem{.size = {4.8F, 8.4F, 4.8F}, .colour = Rgb(0xB8FBFF), .sides = 6, .waist = 0.55F},
-                           Around(3, Gem{.at = {0, -0.6F, 3.5F}, .size = {0.9F, 1.8F, 0.9F}, .colour = Ice})};
-    return Glowing(Mottled(Shaded(Rgb(0x0A6CF5), facets), 0.14F), 0.35F);
+    constexpr int Facets = 6;
+    constexpr float Width = 5.4F;
+    const auto tier = [](float y, float height, float bottom, float top, Colour low, Colour high) {
+        const Cone form{.at = {0, y, 0},
+                        .size = {Width * bottom, height, Width * bottom},
+                        .colour = high,
+                        .sides = Facets,
+                        .top = top / bottom};
+        return Shaded(low, form);
+    };
+    const Shapes stone = {tier(-3.1F, 4.6F, 0.02F, 0.86F, Blue, Rgb(0x14A5FF)),
+                          tier(0.7F, 3, 0.86F, 1, Rgb(0x14A5FF), Rgb(0x2BE0FF)),
+                          tier(4.1F, 3.8F, 1, 0, Rgb(0x5DF2FF), White)};
+    const Gem moon{.at = {0, -0.4F, 4}, .size = {1, 2.2F, 1}, .colour = Cyan};
+    return Glowing({Mottled(stone, 0.13F), Around(3, moon)}, 0.6F);
 }
 
 ParticleSystem& AddParticles(SceneObject& parent, std::string name, ParticleDefinition definition) {
@@ -86,10 +99,12 @@ void AddCrystal(SceneObject& parent, const MapCell& cell) {
 
     SceneObject& body = root.AddChild("Body");
     auto& hover = AddLimb(body, "Jewel", Heart, Jewel()).Add<CrystalAnimation>();
+    hover.Object().SetLocalRotation(AngleAxis(Lean, Axis::Right));
+    hover.rotateAxis = hover.Object().LocalRotation() * Axis::Up;
     hover.floatHeight = 0.9F;
     hover.floatSpeed = 1.8F;
     hover.rotateSpeed = 40;
-    AddLimb(body, "Halo", {0, 1.2F, 0}, SoftDisc{.size = 15, .colour = Cyan.WithAlpha(0.45F), .core = 0.15F},
+    AddLimb(body, "Halo", {0, 0.1F, 0}, SoftDisc{.size = 19, .colour = Cyan.WithAlpha(0.9F), .core = 0.15F},
             Materials::Flat);
     AddParticles(body, "Twinkles",
                  {.look = ParticleLook::Star,

@@ -62,6 +62,12 @@ Shapes Platform(Colour stone) {
             Box{.at = {0, 4.65F, 0}, .size = {9.1F, 1.5F, 9.1F}, .colour = Lighter(stone, 0.35F), .bevel = 0.45F}};
 }
 
+Outline Ripple(Vec2 centre, float halfLength) {
+    const Vec2 along{halfLength, 0};
+    const Vec2 across{0, 0.42F};
+    return {centre + along, centre + across, centre - along, centre - across};
+}
+
 class IslandBuilder {
 public:
     IslandBuilder(const MapLayout& map, const ThemeLook& look) : m_map(map), m_look(look) {}
@@ -96,9 +102,9 @@ private:
 
     void AddLayer(const MapCell& layer, std::array<float, 4> radii, bool hasTop) {
         const bool isLightSquare = (layer.place.x + layer.place.y) % 2 == 0;
-        const float paleness = (isLightSquare ? 0.07F : 0) + 0.09F * static_cast<float>(layer.level);
+        const Colour turf = Lerp(m_look.turf, m_look.highTurf, Clamp01(static_cast<float>(layer.level) / 2));
         const Diorama::Patch top{layer, RoundedRectangle(Middle(layer), Vec2(HalfCell), radii), TurfLift,
-                                 Lighter(m_look.turf, paleness)};
+                                 Lighter(turf, isLightSquare ? 0.08F : 0)};
         if (hasTop) m_diorama.AddGround(top);
 
         std::vector<Vec3> body;
@@ -111,9 +117,16 @@ private:
             const Vec2i side{glm::round(Normalised(Vec2{to.y - from.y, from.x - to.x}))};
             if (layer.IsSlope() || !isFullSide || IsCliff(layer, side, layer.level)) {
                 AddCliff(top.PointAt(from), top.PointAt(to), foot, layer.level == 0);
+                if (hasTop && !layer.IsSlope()) AddBrink(layer, from, to);
             }
         }
         if (layer.level > 0 && !layer.IsSlope()) m_diorama.AddShadowOf(std::move(body));
+    }
+
+    /// A dark line along the top of a cliff, which shows a step even where the camera cannot see its face.
+    void AddBrink(const MapCell& layer, Vec2 from, Vec2 to) {
+        const Vec2 inwards = Normalised(Vec2{from.y - to.y, to.x - from.x}) * 0.5F;
+        m_diorama.AddGround({layer, {from, to, to + inwards, from + inwards}, RoadEdgeLift, m_look.turfEdge});
     }
 
     /// A lip of turf over bare rock.
@@ -185,12 +198,12 @@ private:
         switch (cell.kind) {
             case Kind::Tile: m_diorama.AddProp(Platform(m_look.masonry), {.position = cell.Centre()}); break;
             case Kind::Trees:
-                scatter(m_look.trees, {1.7F * flip, 0, hidesPlay ? -1.2F : 1.6F}, 0.4F, hidesPlay ? 0.85F : 1.1F);
-                scatter(m_look.trees, {-2 * flip, 0, -2.1F}, 0.4F, 0.75F);
+                scatter(m_look.trees, {1.7F * flip, 0, hidesPlay ? -1.2F : 1.6F}, 0.4F, hidesPlay ? 0.95F : 1.25F);
+                scatter(m_look.trees, {-2 * flip, 0, -2.1F}, 0.4F, 0.9F);
                 scatter(m_look.tufts, {2.4F * flip, 0, -3.2F}, 0.5F, 1);
                 break;
             case Kind::Rocks:
-                scatter(m_look.rocks, {1.3F * flip, 0, 1}, 0.5F, 1.1F);
+                scatter(m_look.rocks, {1.3F * flip, 0, 1}, 0.5F, 1.25F);
                 scatter(m_look.rocks, {-2.1F * flip, 0, -2}, 0.4F, 0.7F);
                 scatter(m_look.tufts, {2.4F * flip, 0, -2.8F}, 0.6F, 1);
                 scatter(m_look.tufts, {-2.6F * flip, 0, 2.4F}, 0.6F, 1);
@@ -207,7 +220,7 @@ private:
         if (std::ranges::none_of(GridSides, [&](Vec2i side) { return IsCliff(cell, side, 0); })) return;
         const Colour deep = Lerp(m_look.sea.top, m_look.sea.bottom, 0.5F);
         const std::array bands{std::pair(0.8F, m_look.foam), std::pair(2.6F, m_look.shallows),
-                               std::pair(4.8F, Lerp(deep, m_look.shallows, 0.45F))};
+                               std::pair(HalfCell + 0.1F, Lerp(deep, m_look.shallows, 0.45F))};
         float lift = 0;
         for (const auto& [width, colour] : bands) {
             const auto radii = OpenCorners(CliffRounding + width, [&](Vec2i side) { return IsCliff(cell, side, 0); });
@@ -228,7 +241,7 @@ private:
 SharedMesh IslandMesh(const MapLayout& map, const ThemeLook& look) { return IslandBuilder(map, look).Build(); }
 
 SharedMesh SeaMesh(const MapLayout& map, const ThemeLook& look) {
-    constexpr Vec2i Reach{9, 11};  // In cells: as far as the widest and tallest screens see.
+    constexpr Vec2i Reach{8, 10};  // In cells: as far as a tablet or a tall phone sees.
     const Colour ripple = Lerp(look.sea.top, look.foam, 0.35F);
     Diorama sea;
     for (int z = -Reach.y; z <= Reach.y; ++z) {
@@ -242,12 +255,10 @@ SharedMesh SeaMesh(const MapLayout& map, const ThemeLook& look) {
             if (dice.Value() < (isInshore ? 0.2F : 0.09F)) {
                 const Shapes& prop = Any(look.flotsam, dice);
                 sea.AddProp(prop, Scattered(at - Axis::Up * 0.25F, 1, dice));
-            } else if (!isInshore && dice.Value() < 0.6F) {
-                const float length = dice.Range(1.2F, 2.4F);
+            } else if (!isInshore && dice.Value() < 0.5F) {
+                const float length = dice.Range(1.8F, 3.2F);
                 for (const Vec3 stroke : {Vec3{0, 0, length}, Vec3{length, -1.3F, length / 2}}) {
-                    const Vec2 centre{at.x + stroke.x, at.z + stroke.y};
-                    sea.AddWater({water, RoundedRectangle(centre, {stroke.z, 0.3F}, {0.25F, 0.25F, 0.25F, 0.25F}),
-                                  -0.3F, ripple});
+                    sea.AddWater({water, Ripple({at.x + stroke.x, at.z + stroke.y}, stroke.z), -0.3F, ripple});
                 }
             }
         }

@@ -46,7 +46,7 @@ void AddRangeIcons(RoadEntity& road, const Pose& surface) {
                           Disc{.size = 1.3F, .colour = Palette::White}};
     const Shapes star =
         Prism{.size = {4.6F, 4.6F, 0.02F}, .turn = {90, 0, 0}, .colour = Palette::White, .outline = StarOutline()};
-    road.NormalAttackIcon = AddLimb(node, "Normal", {}, RangeIcon(Rgb(0x4FB8FF), sight));
+    road.NormalAttackIcon = AddLimb(node, "Normal", {}, RangeIcon(Rgb(0x27CDB4), sight));
     road.ExtraAttackIcon = AddLimb(node, "Extra", {}, RangeIcon(Rgb(0xFFAE2E), star));
 
     const auto cue = [&road](std::vector<Track> tracks) -> Cue& {

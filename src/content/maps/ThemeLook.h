@@ -14,6 +14,7 @@ struct ThemeLook {
     Colour shallows;
     Colour foam;
     Colour turf;
+    Colour highTurf;  ///< Two levels up; one level up is half-way there.
     Colour turfEdge;
     Colour cliff;
     Colour cliffFoot;
