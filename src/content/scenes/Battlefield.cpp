@@ -1,6 +1,7 @@
 #include "content/scenes/Battlefield.h"
 
 #include "content/effects/BattleEffects.h"
+#include "content/heroes/Heroes.h"
 #include "content/maps/Maps.h"
 #include "corvane/camera/CameraController.h"
 #include "corvane/particles/ParticlesController.h"
@@ -53,6 +54,7 @@ LevelManager& AddBattlefield(SceneObject& root) {
 
     auto& level = root.AddChild("LevelManager").Add<LevelManager>();
     level.mapPrefabs = Maps::Templates();
+    level.characters = HeroTemplates();
     level.m_particlesController = effects;
     return level;
 }
