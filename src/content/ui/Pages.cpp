@@ -45,6 +45,14 @@ Cue& AddIdleCue(SceneObject& owner, std::vector<Track> tracks) {
 
 Track PopIn(SceneObject& target, float from) { return Track::Scale(target, Ramp(from, 1, 0.28F, Easing::Overshoot)); }
 
+Track FadeIn(SceneObject& target) { return Track::Fade(target, Ramp(0, target.Get<Graphic>()->colour.a, 0.15F)); }
+
+SceneObject& AddSunburst(SceneObject& parent, Frame frame, Colour colour) {
+    SceneObject& rays = Icon(parent, "rays", frame, colour).Object();
+    AddIdleCue(rays, {Track::Turn(rays, Axis::Forward, Ramp(0, -360, 24))});
+    return rays;
+}
+
 Popup AddPopup(SceneObject& parent, std::string title, Vec2 size) {
     Image& dim = Dim(parent);
     Image& sheet = Panel(parent, "Panel", "panel_cream", At({0, 0}, size));
@@ -55,7 +63,7 @@ Popup AddPopup(SceneObject& parent, std::string title, Vec2 size) {
 
     const float shade = dim.colour.a;
     constexpr float CloseSeconds = 0.14F;
-    Cue& show = AddCue(parent, {PopIn(panel), Track::Fade(dim.Object(), Ramp(0, shade, 0.15F))});
+    Cue& show = AddCue(parent, {PopIn(panel), FadeIn(dim.Object())});
     Cue& hide = AddCue(parent, {Track::Scale(panel, Ramp(1, 0.05F, CloseSeconds, Easing::In)),
                                 Track::Fade(dim.Object(), Ramp(shade, 0, CloseSeconds))});
     return {dim, panel, heading, close, show, hide};

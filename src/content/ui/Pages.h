@@ -30,6 +30,10 @@ Engine::Cue& AddCue(SceneObject& owner, std::vector<Engine::Track> tracks);
 Engine::Cue& AddIdleCue(SceneObject& owner, std::vector<Engine::Track> tracks);
 /// Grows from `from` times its size, with a little bounce.
 Engine::Track PopIn(SceneObject& target, float from = 0.6F);
+/// From clear to the opacity that its graphic has now.
+Engine::Track FadeIn(SceneObject& target);
+/// Rays that turn slowly, to go behind a prize.
+SceneObject& AddSunburst(SceneObject& parent, Frame frame, Colour colour);
 
 /// A cream panel over a dimmed screen, with a title ribbon and a close button.
 struct Popup {

@@ -112,6 +112,15 @@ Button& IconButton(SceneObject& parent, std::string name, Paint paint, Frame fra
     return button;
 }
 
+Button& IconTextButton(SceneObject& parent, std::string name, Paint paint, Frame frame, const std::string& icon,
+                       std::string caption) {
+    Button& button = PlainButton(parent, std::move(name), paint, frame);
+    const float height = button.Rectangle().Height();
+    Icon(button.Object(), icon, At(Anchor::Left, {height * 0.48F, 7}, Vec2(height * 0.54F)));
+    Label(button.Object(), "Caption", std::move(caption), Fill({height * 0.78F, 14, 28, 28}), Heavy(height * 0.42F));
+    return button;
+}
+
 Slider& Bar(SceneObject& parent, std::string name, Frame frame, Colour colour) {
     Image& back = Panel(parent, std::move(name), "bar_back", frame);
     back.spriteScale = back.Rectangle().Height() / 44;

@@ -21,6 +21,9 @@ using Engine::SceneObject;
 using Engine::Vec2;
 namespace Anchor = Engine::Anchor;
 
+/// The colour of a row or a well in a cream panel.
+inline constexpr Colour Inlay = Engine::Rgb(0xF2DDB0);
+
 /// Where a widget goes in its parent.
 struct Frame {
     Vec2 anchorMin = Anchor::Centre;
@@ -66,6 +69,9 @@ Engine::Button& PlainButton(SceneObject& parent, std::string name, Paint paint, 
 /// With one child: its caption, or its icon.
 Engine::Button& TextButton(SceneObject& parent, std::string name, Paint paint, Frame frame, std::string caption);
 Engine::Button& IconButton(SceneObject& parent, std::string name, Paint paint, Frame frame, const std::string& icon);
+/// With both: the icon on the left.
+Engine::Button& IconTextButton(SceneObject& parent, std::string name, Paint paint, Frame frame, const std::string& icon,
+                               std::string caption);
 
 /// A progress bar, at first empty.
 Engine::Slider& Bar(SceneObject& parent, std::string name, Frame frame, Colour colour);

@@ -1,0 +1,112 @@
+#include "content/heroes/Heroes.h"
+#include "content/pages/CommonPages.h"
+#include "content/ui/Pages.h"
+#include "game/guides/TutorialMask.h"
+#include "game/guides/View_TutorialPage.h"
+#include "orra/ui/MaskControl.h"
+
+using namespace Engine;
+
+namespace Content {
+namespace {
+
+using namespace Ui;
+
+constexpr Colour Shade = Palette::Ink.WithAlpha(0.6F);
+
+/// Shades all of the screen but the highlight square and a margin round it.
+TutorialMask& AddHighlight(SceneObject& page) {
+    Image& square = Icon(page, "Highlight", {}, At({}, {120, 120}), Colours::Clear);
+    SceneObject& lit = Panel(square.Object(), "Lit", "spotlight", Fill(Insets::All(-42)), Shade).Object();
+
+    constexpr float Far = 5000;
+    const auto shade = [&lit](Frame frame) { Icon(lit, "Shade", {}, frame, Shade); };
+    shade(At(Anchor::Top, {0, Far / 2}, {2 * Far, Far}));
+    shade(At(Anchor::Bottom, {0, -Far / 2}, {2 * Far, Far}));
+    shade({Anchor::BottomLeft, Anchor::TopLeft, {-Far / 2, 0}, {Far, 0}});
+    shade({Anchor::BottomRight, Anchor::TopRight, {Far / 2, 0}, {Far, 0}});
+
+    SceneObject& ring = Panel(lit, "Ring", "ring", Fill(Insets::All(-5)), Palette::Yellow).Object();
+    AddIdleCue(ring, {Track::Scale(ring, Pulse(1, 1.04F, 0.8F))});
+
+    auto& mask = square.Object().Add<TutorialMask>();
+    mask.maskImage = square;
+    return mask;
+}
+
+/// A hand that comes from below, with its fingertip at `tip`.
+SceneObject& AddHand(SceneObject& parent, Vec2 tip) {
+    SceneObject& hand = Node(parent, "Hand", At(tip, {}));
+    hand.SetLocalRotation(AngleAxis(42, Axis::Forward));
+    Icon(hand, "finger", At({16, -88}, {146, 190}));
+    return hand;
+}
+
+SceneObject& AddTappingFinger(SceneObject& page) {
+    SceneObject& finger = Node(page, "Finger", At({}, {}));
+    SceneObject& hand = AddHand(finger, {28, -4});
+    AddIdleCue(finger, {Track::Move(hand, {0.8F, -0.6F, 0}, Pulse(36, 0, 0.8F)),
+                        Track::Scale(hand, Pulse(1.05F, 0.92F, 0.8F))});
+    return finger;
+}
+
+SceneObject& AddDraggingFinger(SceneObject& page) {
+    SceneObject& finger = Node(page, "DragFinger", At({}, {}));
+    Icon(finger, "glow", At({}, {170, 170}), Palette::Yellow);
+    SceneObject& hand = AddHand(finger, {});
+    AddCue(finger, {Track::Scale(hand, Ramp(1.35F, 1, 0.18F, Easing::Out))}).playOnEnable = true;
+    finger.SetActive(false);
+    return finger;
+}
+
+/// Two hands that move apart.
+SceneObject& AddScaleHint(SceneObject& page) {
+    SceneObject& hint = Node(page, "ScaleHint", At({}, {}));
+    SceneObject& right = AddHand(hint, {30, 0});
+    SceneObject& left = AddHand(hint, {-30, 0});
+    left.SetLocalRotation(AngleAxis(222, Axis::Forward));
+    AddIdleCue(hint, {Track::Move(right, {1, -1, 0}, Pulse(0, 120, 1.4F)),
+                      Track::Move(left, {-1, 1, 0}, Pulse(0, 120, 1.4F))});
+    hint.SetActive(false);
+    return hint;
+}
+
+void AddTextLine(View_TutorialPage& page) {
+    SceneObject& line = Panel(page.Object(), "TextLine", "panel_cream", At({}, {860, 170})).Object();
+    page.m_guideTxtLine = line;
+    page.m_txtGuideLine = Label(line, "Text", "", Fill({40, 16, 40, 28}), Prose(48));
+}
+
+void AddDialogue(View_TutorialPage& page) {
+    SceneObject& dialogue = Node(page.Object(), "Dialogue");
+    Dim(dialogue, 0.4F);
+    SceneObject& box = Node(dialogue, "Box", At(Anchor::Bottom, {0, 500}, {1000, 300}));
+    SceneObject& speaker =
+        Icon(box, "Speaker", HeroPortrait(RoleType::Archer), At(Anchor::TopLeft, {190, 130}, {440, 440})).Object();
+    Panel(box, "Sheet", "panel_cream", Fill());
+    SceneObject& prompt = Label(box, "Prompt", "Tap to continue", Band(Anchor::Bottom, -46, 60), Heavy(42)).Object();
+
+    page.m_guideDialogue = dialogue;
+    page.m_txtGuideDialogue = Label(box, "Text", "", Fill({56, 30, 56, 44}), Prose(58, Anchor::Left));
+    AddCue(dialogue, {PopIn(box, 0.8F), Track::Move(speaker, Axis::Up, Ramp(-160, 0, 0.35F, Easing::Overshoot))})
+        .playOnEnable = true;
+    AddIdleCue(dialogue, {Track::Scale(prompt, Pulse(1, 1.08F, 1.2F))});
+}
+
+}  // namespace
+
+void AddTutorialPage(SceneObject& canvas) {
+    auto& page = AddPage<View_TutorialPage>(canvas);
+    SceneObject& blocker = Dim(page.Object(), 0).Object();
+    page.m_fullMask = blocker;
+    page.m_tutorialMask = AddHighlight(page.Object());
+    blocker.Add<MaskControl>().mask = page.m_tutorialMask->Object();
+
+    page.m_guideScale = AddScaleHint(page.Object());
+    page.m_guideFingers = AddTappingFinger(page.Object());
+    page.m_dragFinger = AddDraggingFinger(page.Object());
+    AddTextLine(page);
+    AddDialogue(page);
+}
+
+}  // namespace Content
