@@ -47,7 +47,6 @@ Shapes Hat(int level) {
         Cap(Green, 1.55F), Band(level == 1 ? Pine : Metal(level)),
         Smooth(Rod{
             .from = {0, 0.7F, -0.2F}, .to = {0, 2.1F, -2.3F}, .width = 2.3F, .colour = Green, .sides = 6, .tip = 0}),
-        Gem{.at = {0, 0.2F, 1.5F}, .size = {2.4F, 0.45F, 2}, .turn = {-10, 0, 0}, .colour = Pine},
         Placed({{-1.7F, 0.2F, 0.3F}, {1.7F, ByLevel(level, 2.2F, 2.6F, 2.8F), 0.12F}, {-22, 20, 20}}, feather)};
     if (level == 3) hat += Placed({.at = {0, 0.95F, 0.1F}}, Crown(2.5F, Red));
     return Worn(hat);
@@ -55,9 +54,8 @@ Shapes Hat(int level) {
 
 Gear Equip(const Outfit& outfit, int level) {
     const Vec3 grip{1.9F, 2.6F, 2.1F};
-    const Shapes ear = Rod{
-        .from = {1.5F, -0.3F, 0.2F}, .to = {2.45F, 0.3F, -0.1F}, .width = 0.7F, .colour = Skin, .sides = 4, .tip = 0};
-    return {.head = {Hat(level), Fringe(outfit.hair), Glowing(Mirrored(ear), 0.35F)},
+    
+    return {.head = {Hat(level), Fringe(outfit.hair)},
             .body = {LeftArm(outfit), Collar(Pine),
                      Rod{.from = {0.4F, 1.2F, -1.2F}, .to = {-1.3F, 2.9F, -1.4F}, .width = 0.9F, .colour = Earth}},
             .weapon = {RightArm(outfit, grip), Placed({.at = grip, .turn = {0, 0, -24}}, Bow(level))},
@@ -79,14 +77,15 @@ WeaponBehavior_Base& Arm(SceneObject& root) {
 
 }  // namespace
 
-/// An elf with a feathered cap and a longbow.
+/// A forester with a feathered cap and a longbow.
 HeroDesign ArcherDesign() {
     return {.type = RoleType::Archer,
-            .outfit = {.cloth = Green, .cape = Red, .hair = Gold, .iris = Green},
+            .outfit = {.cloth = Green, .cape = Red, .hair = Wood, .iris = Green, .frown = 8},
             .gear = Equip,
             .attack = {.windUp = {.swing = {-38, 0, 0}, .thrust = -0.5F, .lean = {-10, 0, 0}, .squash = 0.1F},
                        .strike = {.swing = {-42, 0, 0}, .thrust = 0.5F, .lean = {-4, 0, 0}, .squash = -0.08F}},
-            .muzzle = {1.9F, 5, 2.4F},
+            .showOff = {.swing = {-12, 16, 0}},
+.muzzle = {1.9F, 5, 2.4F},
             .muzzleFlash = {Flash(White, 2.2F)},
             .shotSound = SoundBank::ArcherShot,
             .arm = Arm};

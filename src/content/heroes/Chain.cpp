@@ -53,16 +53,9 @@ Shapes Staff(int level) {
         Rod{.from = {0, -1.9F, 0}, .to = {0, 2.1F, 0}, .width = 0.36F, .colour = ByLevel(level, Bark, Silver, Gold)},
         Glowing(Gem{.at = {0, 1.9F, 0}, .size = 0.95F, .colour = Cyan, .sides = 6}, 0.6F),
         Placed({.at = top, .size = ByLevel(level, 2.9F, 3.2F, 3.5F)}, Zigzag(Yellow))};
-    if (level > 1)
-        staff += Tube{.at = top,
-                      .size = {2.4F, 0.25F, 2.4F},
-                      .turn = {90, 0, 0},
-                      .colour = Metal(level),
-                      .sides = 10,
-                      .hole = 0.8F};
-    if (level > 2)
-        staff += Glowing(Mirrored(Gem{.at = top + Vec3{1.2F, 0, 0}, .size = {0.7F, 1, 0.7F}, .colour = Cyan}));
-    return staff;
+    if (level > 1) staff += Glowing(Mirrored(Gem{.at = {0.6F, 2.3F, 0}, .size = {0.5F, 1.5F, 0.5F}, .turn = {0, 0, -40}, .colour = Cyan}), 0.6F);
+if (level > 2) staff += Glowing(Prism{.at = top, .size = {2.7F, 2.7F, 0.15F}, .colour = Purple, .outline = StarOutline(8, 0.65F)});
+return staff;
 }
 
 Gear Equip(const Outfit& outfit, int level) {
@@ -74,7 +67,7 @@ Gear Equip(const Outfit& outfit, int level) {
         .head = {Hat(level), Fringe(outfit.hair), Mirrored({spike({2.6F, -0.3F, -0.3F}), spike({2.2F, -1.3F, -0.4F})})},
         .body = {LeftArm(outfit), Collar(Plum),
                  Smooth(Lathe{.colour = outfit.cloth, .profile = {{1.5F, 0.3F}, {1.1F, 1.2F}}})},
-        .weapon = {RightArm(outfit, hand), Placed({.at = hand, .turn = {8, 0, -14}}, Staff(level))}};
+        .weapon = {RightArm(outfit, hand), Placed({.at = hand, .turn = {8, 0, -9}}, Staff(level))}};
 }
 
 const Template Impact =

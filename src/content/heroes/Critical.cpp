@@ -101,7 +101,8 @@ HeroDesign CriticalDesign() {
             .gear = Equip,
             .attack = {.windUp = {.swing = {18, 0, 0}, .thrust = 0.3F, .lean = {6, 0, 0}, .squash = 0.06F},
                        .strike = {.swing = {-14, 0, 0}, .thrust = -1, .lean = {-12, 0, 0}}},
-            .muzzle = {1.9F, 3, 4.6F},
+            .showOff = {.swing = {4, -100, 0}, .thrust = 0.6F},
+.muzzle = {1.9F, 3, 4.6F},
             .muzzleFlash = {Flash(Yellow, 4.5F), Puffs({White}, 3, 1.2F, 1.3F)},
             .shotSound = SoundBank::CriticalShot,
             .arm = Arm};

@@ -25,8 +25,7 @@ Shapes Cannon(int level) {
     Shapes cannon = Smooth({Lathe{.colour = ByLevel(level, Charcoal, Slate, Navy),
                                   .profile = {{0, -1.9F}, {0.85F, -1.55F}, {1.1F, -0.7F}, {0.85F, 1.9F}}},
                             hoop(0.1F, 2.25F)});
-    cannon += Tube{
-        .at = {0, 2.2F, 0}, .size = {2.35F, 0.7F, 2.35F}, .colour = ByLevel(level, Slate, Silver, Gold), .sides = 10};
+    cannon += Smooth(Tube{.at = {0, 2.2F, 0}, .size = {2.35F, 0.7F, 2.35F}, .colour = ByLevel(level, Slate, Silver, Gold)});
     cannon += Glowing(Disc{.at = {0, 2.25F, 0}, .size = 1.8F, .colour = ByLevel(level, Ink, Ink, Flame), .sides = 10});
     if (level == 3) {
         cannon += Around(
@@ -110,7 +109,8 @@ HeroDesign ExplosiveDesign() {
         .gear = Equip,
         .attack = {.windUp = {.swing = {-22, 0, 0}, .thrust = 0.3F, .squash = -0.06F},
                    .strike = {.swing = {-30, 0, 0}, .thrust = -0.9F, .lean = {-14, 0, 0}, .squash = 0.18F}},
-        .muzzle = {2.35F, 4.6F, 2.2F},
+        .showOff = {.swing = {-24, 12, 0}},
+.muzzle = {2.35F, 4.6F, 2.2F},
         .muzzleFlash = {Flash(Yellow, 4), Puffs({White, Silver}, 5, 1.6F, 1.8F)},
         .shotSound = SoundBank::ExplosiveShot,
         .arm = Arm};

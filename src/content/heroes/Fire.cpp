@@ -81,7 +81,8 @@ HeroDesign FireDesign() {
             .outfit = {.cloth = Red, .cape = Charcoal, .hair = Red, .iris = Orange, .gloves = Charcoal, .frown = 22},
             .gear = Equip,
             .attack = {.windUp = braced, .strike = braced, .hold = BurstSeconds},
-            .muzzle = {1.5F, 2, 3.2F},
+            .showOff = {.swing = {8, -92, 0}, .thrust = 0.7F},
+.muzzle = {1.5F, 2, 3.2F},
             .shotSound = SoundBank::FireShot,
             .arm = Arm};
 }

@@ -168,13 +168,14 @@ void BuildHero(SceneObject& root, const HeroDesign& design) {
 
 Shapes Statue(const HeroDesign& design, int level) {
     const Gear gear = design.gear(design.outfit, level);
-    return {Refined({Figure::Torso(design.outfit, level), Figure::Cape(design.outfit, level), gear.body, gear.weapon,
-                     gear.missile}),
-            Placed({.at = Figure::HeadCentre, .turn = {-4, -10, 0}}, Bust(design, level))};
+    const Shapes weapon = Placed({.at = Figure::Shoulder + Axis::Forward * design.showOff.thrust, .turn = design.showOff.swing},
+Placed({.at = -Figure::Shoulder}, {gear.weapon, gear.missile}));
+return {Refined({Figure::Torso(design.outfit, level), Figure::Cape(design.outfit, level), gear.body, weapon}),
+Placed({.at = Figure::HeadCentre}, Bust(design, level))};
 }
 
 Shapes Bust(const HeroDesign& design, int level) {
-    return Refined({Figure::Head(design.outfit), design.gear(design.outfit, level).head});
+    return Placed({.turn = {-4, -12, 3}}, Refined({Figure::Head(design.outfit), design.gear(design.outfit, level).head}));
 }
 
 }  // namespace Content

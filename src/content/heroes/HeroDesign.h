@@ -34,6 +34,7 @@ struct HeroDesign {
     Outfit outfit;
     Gear (*gear)(const Outfit& outfit, int level) = nullptr;
     AttackMove attack;
+Gesture showOff;  ///< How the weapon is held in a portrait.
     Vec3 muzzle{};  ///< From the feet.
     Effect muzzleFlash;
     Engine::AudioClip shotSound;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/heroes/HeroDesign.h"
+#include "content/heroes/InkLine.h"
 #include "content/kit/Model.h"
 #include "engine/core/Names.h"
 #include "engine/render/Texture.h"
@@ -20,7 +21,10 @@ HeroDesign DesignOf(RoleType type) { return Designs.at(static_cast<std::size_t>(
 
 /// From the hero's left, so that the weapon in its right hand points away from the face.
 Sprite Photograph(std::string name, std::function<Shapes()> subject, int pixels, Bounds frame) {
-    const Template still{name, [subject = std::move(subject)](SceneObject& root) { AddModel(root, subject()); }};
+    const Template still{name, [subject = std::move(subject)](SceneObject& root) {
+const SharedMesh mesh = AddModel(root, subject()).mesh;
+root.Add<MeshRenderer>(InkLine(*mesh, 0.085F));
+}};
     return {std::move(name), Picture{.subject = still,
                                      .size = {pixels, pixels},
                                      .turn = {9, 156, 0},
@@ -44,12 +48,12 @@ const std::vector<Template>& HeroTemplates() {
 
 Sprite HeroPortrait(RoleType type, int level) {
     return Photograph(Fmt("Portrait_{}_{}", EnumName(type), level), [=] { return Statue(DesignOf(type), level); }, 400,
-                      {{-2.6F, 0, 0.6F}, {3.6F, 7.6F, 0.6F}});
+                      {{-2.6F, -0.25F, 0.6F}, {3.8F, 7.7F, 0.6F}});
 }
 
 Sprite HeroFace(RoleType type, int level) {
     return Photograph(Fmt("Face_{}_{}", EnumName(type), level), [=] { return Bust(DesignOf(type), level); }, 160,
-                      {{-2.4F, -2, 0}, {2.4F, 3, 0}});
+                      {{-2.5F, -2.3F, 0}, {2.5F, 3.1F, 0}});
 }
 
 Colour HeroColour(RoleType type) { return DesignOf(type).outfit.cloth; }

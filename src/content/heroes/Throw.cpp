@@ -50,16 +50,12 @@ Shapes Hat(int level) {
         Prism{.size = {4.9F, 2, 0.6F}, .colour = Metal(level), .outline = cocked},
         Prism{.at = {0, 0.85F, 0.45F}, .size = {1.1F, 1.1F, 0.2F}, .colour = Metal(level), .outline = StarOutline()}};
     hat += Placed({.at = {0, 0.3F, 1.2F}, .turn = {-10, 0, 0}}, front);
-    if (level == 3) hat += Placed({.at = {-0.9F, 1.5F, 0.6F}, .size = 1.9F, .turn = {0, 180, 20}}, Wing(White));
+    if (level == 3) hat += Placed({.at = {-1, 1.3F, 0.6F}, .size = 1.7F, .turn = {0, 180, 8}}, Wing(White));
     return Worn(hat);
 }
 
 Gear Equip(const Outfit& outfit, int level) {
-    const Shapes pigtail = Smooth(Lathe{.at = {1.75F, 0.3F, -0.6F},
-                                        .turn = {0, 0, 24},
-                                        .colour = outfit.hair,
-                                        .sides = 6,
-                                        .profile = {{0, -2.3F}, {0.65F, -1.3F}, {0.65F, -0.5F}, {0, 0.2F}}});
+    const Shapes pigtail = Smooth({Sphere{.at = {2.05F, -0.3F, -0.6F}, .size = 1.35F, .colour = outfit.hair, .sides = 6}, Sphere{.at = {2.2F, -1.25F, -0.6F}, .size = 0.95F, .colour = outfit.hair, .sides = 5}});
     return {.head = {Hat(level), Fringe(outfit.hair), Mirrored(pigtail)},
             .body = {LeftArm(outfit), Collar(White)},
             .weapon = RightArm(outfit, {2.4F, 1.9F, 1.2F}),
@@ -111,7 +107,7 @@ WeaponBehavior_Base& Arm(SceneObject& root) {
 HeroDesign ThrowDesign() {
     return {.type = RoleType::Throw,
             .outfit =
-                {.cloth = Magenta, .cape = Plum, .hair = Pink, .iris = Magenta, .skin = Rgb(0xE3A470), .gloves = Plum},
+                {.cloth = Magenta, .cape = Plum, .hair = Pink, .iris = Magenta, .skin = Rgb(0xF0B684), .gloves = Plum, .frown = 6},
             .gear = Equip,
             .attack = {.windUp = {.swing = {-75, 25, 0}, .lean = {-14, 22, 0}, .squash = 0.12F},
                        .strike = {.swing = {15, -20, 35}, .thrust = 0.7F, .lean = {14, -25, 0}, .squash = -0.12F},
