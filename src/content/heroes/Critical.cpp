@@ -18,8 +18,17 @@ using namespace Figure;
 Shapes Rifle(int level) {
     const float length = ByLevel(level, 3.6F, 3.9F, 4.2F);
     Shapes rifle{
-        Box{.at = {0, -1, 0.2F}, .size = {0.6F, 1.5F, 1.1F}, .colour = ByLevel(level, Wood, Bark, White)},
-        Box{.at = {0, 0.8F, 0.1F}, .size = {0.7F, 2.4F, 0.7F}, .colour = ByLevel(level, Wood, Bark, White)},
+        Prism{.size = {1, 1, 0.62F},
+              .turn = {0, -90, 0},
+              .colour = ByLevel(level, Wood, Earth, Crimson),
+              .outline = {{-0.25F, -1.7F},
+                          {0.9F, -1.7F},
+                          {0.4F, -0.4F},
+                          {0.5F, 0.2F},
+                          {0.3F, 2.3F},
+                          {-0.2F, 2.3F},
+                          {-0.4F, 0},
+                          {-0.1F, -0.5F}}},
         Smooth(
             {Rod{.from = {0, 0, -0.2F},
                  .to = {0, length, -0.2F},
@@ -101,8 +110,8 @@ HeroDesign CriticalDesign() {
             .gear = Equip,
             .attack = {.windUp = {.swing = {18, 0, 0}, .thrust = 0.3F, .lean = {6, 0, 0}, .squash = 0.06F},
                        .strike = {.swing = {-14, 0, 0}, .thrust = -1, .lean = {-12, 0, 0}}},
-            .showOff = {.swing = {4, -100, 0}, .thrust = 0.6F},
-.muzzle = {1.9F, 3, 4.6F},
+            .showOff = {.swing = {-50, 32, 0}},
+            .muzzle = {1.9F, 3, 4.6F},
             .muzzleFlash = {Flash(Yellow, 4.5F), Puffs({White}, 3, 1.2F, 1.3F)},
             .shotSound = SoundBank::CriticalShot,
             .arm = Arm};

@@ -28,7 +28,7 @@ Shapes Tongue(Vec3 at, float width, float height, Vec3 turn = {}) {
 Shapes Blaze(const Outfit& outfit, int level) {
     const float height = ByLevel(level, 2.0F, 2.4F, 2.8F);
     const Shapes lens{Tube{.size = {1.25F, 0.5F, 1.25F}, .colour = Metal(level)},
-                      Glowing(Disc{.at = {0, 0.15F, 0}, .colour = Cyan, .sides = 8}, 0.7F)};
+                      Glowing(Disc{.at = {0, 0.24F, 0}, .colour = Cyan, .sides = 8}, 0.7F)};
     Shapes blaze{Cap(outfit.hair, 1.2F), Band(Charcoal, 0.4F), Tongue({0, 0.5F, 0.2F}, 2, height, {-10, 0, 0}),
                  Tongue({0, 0.3F, -1}, 1.7F, height * 0.85F, {-42, 0, 0}),
                  Mirrored({Tongue({1, 0.3F, 0}, 1.5F, height * 0.8F, {-12, 0, -26}),
@@ -81,8 +81,8 @@ HeroDesign FireDesign() {
             .outfit = {.cloth = Red, .cape = Charcoal, .hair = Red, .iris = Orange, .gloves = Charcoal, .frown = 22},
             .gear = Equip,
             .attack = {.windUp = braced, .strike = braced, .hold = BurstSeconds},
-            .showOff = {.swing = {8, -92, 0}, .thrust = 0.7F},
-.muzzle = {1.5F, 2, 3.2F},
+            .showOff = {.swing = {-42, 16, 0}},
+            .muzzle = {1.5F, 2, 3.2F},
             .shotSound = SoundBank::FireShot,
             .arm = Arm};
 }
