@@ -80,14 +80,16 @@ void AddTextLine(View_TutorialPage& page) {
 void AddDialogue(View_TutorialPage& page) {
     SceneObject& dialogue = Node(page.Object(), "Dialogue");
     Dim(dialogue, 0.4F);
-    SceneObject& box = Node(dialogue, "Box", At(Anchor::Bottom, {0, 500}, {1000, 300}));
+    SceneObject& box = Node(dialogue, "Box", At(Anchor::Bottom, {0, 470}, {1000, 280}));
     SceneObject& speaker =
         Icon(box, "Speaker", HeroPortrait(RoleType::Archer), At(Anchor::TopLeft, {190, 130}, {440, 440})).Object();
     Panel(box, "Sheet", "panel_cream", Fill());
-    SceneObject& prompt = Label(box, "Prompt", "Tap to continue", Band(Anchor::Bottom, -46, 60), Heavy(42)).Object();
+    SceneObject& prompt = Label(box, "Prompt", "Tap to continue", At(Anchor::BottomRight, {-190, 54}, {300, 44}),
+                                Prose(34), Palette::Wood)
+                              .Object();
 
     page.m_guideDialogue = dialogue;
-    page.m_txtGuideDialogue = Label(box, "Text", "", Fill({56, 30, 56, 44}), Prose(58, Anchor::Left));
+    page.m_txtGuideDialogue = Label(box, "Text", "", Fill({52, 28, 44, 78}), Prose(52, Anchor::Left));
     AddCue(dialogue, {PopIn(box, 0.8F), Track::Move(speaker, Axis::Up, Ramp(-160, 0, 0.35F, Easing::Overshoot))})
         .playOnEnable = true;
     AddIdleCue(dialogue, {Track::Scale(prompt, Pulse(1, 1.08F, 1.2F))});

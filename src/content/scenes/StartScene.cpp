@@ -1,8 +1,6 @@
+#include "content/heroes/Heroes.h"
 #include "content/scenes/SceneList.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "content/ui/Pages.h"
 #include "game/LoadingScene.h"
 #include "game/data/SceneNames.h"
 
@@ -11,46 +9,36 @@ using namespace Engine;
 namespace Content {
 namespace {
 
-constexpr Colour Sky = Rgb(0x3D9BE9);
-constexpr Colour Ink = Rgb(0x1B2A4A);
-constexpr Colour Gold = Rgb(0xFFC933);
+using namespace Ui;
 
-Image& AddFill(SceneObject& parent, std::string name, Colour colour, Insets insets = {}) {
-    Image& image = parent.AddChild(std::move(name)).Add<Image>();
-    image.colour = colour;
-    image.Rectangle().Stretch(insets);
-    return image;
+void AddTitle(SceneObject& canvas) {
+    SceneObject& title = Node(canvas, "Title", At({0, 590}, {}));
+    Label(title, "Crystal", "CRYSTAL", At({0, 96}, {1000, 230}), Heavy(200), Palette::Ice);
+    Label(title, "Watch", "WATCH", At({0, -84}, {1000, 230}), Heavy(200), Palette::Gold);
 }
 
-Text& AddLabel(SceneObject& parent, std::string name, float size) {
-    Text& label = parent.AddChild(std::move(name)).Add<Text>();
-    label.style = {.size = size, .outline = size / 14, .outlineColour = Ink};
-    return label;
+/// Three heroes on a floating island, in front of their crystal.
+void AddWatch(SceneObject& canvas) {
+    SceneObject& scene = Node(canvas, "Watch", At({0, -170}, {}));
+    Icon(scene, "title_island", At({0, -260}, {1000, 500}));
+    SceneObject& crystal = Icon(scene, "icon_crystal", At({0, 270}, {520, 520})).Object();
+    AddIdleCue(crystal, {Track::Move(crystal, Axis::Up, Swing(14, 2.4F))});
+    Icon(scene, "Left", HeroPortrait(RoleType::Explosive, 2), At({-290, 10}, {400, 400}));
+    Icon(scene, "Right", HeroPortrait(RoleType::Ice, 2), At({290, 10}, {400, 400}));
+    Icon(scene, "Middle", HeroPortrait(RoleType::Archer, 3), At({0, -40}, {460, 460}));
 }
 
 void BuildStartScene(SceneObject& root) {
-    SceneObject& canvas = root.AddChild("Canvas");
-    canvas.Add<Canvas>();
-    canvas.Add<CanvasScaler>().screenMatch = ScreenMatch::Expand;
-    AddFill(canvas, "Background", Sky);
+    SceneObject& canvas = AddScreenCanvas(root);
+    Icon(canvas, "title_sky", Fill()).preserveAspect = false;
+    AddSunburst(canvas, At({0, 100}, {1700, 1700}), Palette::White.WithAlpha(0.6F));
+    AddTitle(canvas);
+    AddWatch(canvas);
 
-    Text& title = AddLabel(canvas, "Title", 150);
-    title.Rectangle().Place(Anchor::Centre, {0, 300}, {1040, 200});
-    title.SetText("Crystalwatch");
-
-    Image& track = AddFill(canvas, "Bar", Ink);
-    track.Rectangle().Place(Anchor::Bottom, {0, 320}, {800, 72});
-    SceneObject& groove = track.Object().AddChild("Groove");
-    groove.Add<RectTransform>().Stretch(Insets::All(8));
-    Slider& bar = track.Object().Add<Slider>();
-    bar.fill = AddFill(groove, "Fill", Gold);
-
-    Text& percentage = AddLabel(track.Object(), "Percentage", 48);
-    percentage.Rectangle().Stretch();
-
+    Slider& bar = Bar(canvas, "Bar", At(Anchor::Bottom, {0, 190}, {800, 80}), Palette::Gold);
     LoadingScene& loading = root.AddChild("LoadingScene").Add<LoadingScene>();
     loading.m_slider = bar;
-    loading.m_txtSlider = percentage;
+    loading.m_txtSlider = Label(bar.Object(), "Percentage", "", Fill(), Heavy(50));
 }
 
 }  // namespace

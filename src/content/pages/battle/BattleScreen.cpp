@@ -17,7 +17,7 @@ constexpr float BottomRow = 160;
 void AddCrystalLife(View_GamePage& page) {
     Text& life = Counter(page.Object(), "Life", "icon_crystal", At(Anchor::TopLeft, {160, TopRow}, {230, 88}));
     SceneObject& pill = *life.Object().Parent();
-    Text& damage = Label(pill, "Damage", "", At({30, -84}, {220, 90}), Heavy(76), Palette::Red.WithAlpha(0));
+    Text& damage = Label(pill, "Damage", "", At({-24, -92}, {180, 90}), Heavy(76), Palette::Red.WithAlpha(0));
     page.m_txtBaseHealth = life;
     page.m_txtDamage = damage;
     page.m_damageFeedback = AddCue(pill, {Track::Move(pill, Axis::Right, Shake(14, 0.4F)),
@@ -37,7 +37,7 @@ void AddTopBar(View_GamePage& page) {
 }
 
 Slider& AddBossBar(SceneObject& page, std::string name) {
-    Slider& bar = Bar(page, std::move(name), At(Anchor::Top, {20, -186}, {640, 56}), Palette::Red);
+    Slider& bar = Bar(page, std::move(name), At(Anchor::Top, {20, -186}, {540, 56}), Palette::Red);
     bar.SetValue(1);
     Icon(bar.Object(), "icon_skull", At(Anchor::Left, {-6, 4}, {100, 100}));
     AddCue(bar.Object(), {PopIn(bar.Object())}).playOnEnable = true;
@@ -117,14 +117,14 @@ Offer AddOffer(SceneObject& page, const std::string& caption, const std::string&
 
 void AddShop(View_GamePage& page) {
     SceneObject& root = page.Object();
-    page.m_txtCoin = Counter(root, "Silver", "icon_silver", At(Anchor::Bottom, {-406, BottomRow}, {212, 84}));
+    page.m_txtCoin = Counter(root, "Silver", "icon_silver", At(Anchor::Bottom, {-394, BottomRow}, {204, 80}));
 
-    const Offer hero = AddOffer(root, "Summon", "icon_helmet", Paint::Green, -146);
+    const Offer hero = AddOffer(root, "Summon", "icon_helmet", Paint::Green, -142);
     page.m_buyBtnObj = hero.button;
     page.m_buyBtnGrey = hero.greyed;
     page.m_buyBtnMax = hero.soldOut;
 
-    const Offer skill = AddOffer(root, "Upgrade", "icon_skill", Paint::Orange, 146);
+    const Offer skill = AddOffer(root, "Upgrade", "icon_skill", Paint::Orange, 142);
     page.m_upgradeBtnObj = skill.button;
     page.m_upgradeBtnGrey = skill.greyed;
     page.m_upgradeBtnMax = skill.soldOut;
@@ -132,7 +132,7 @@ void AddShop(View_GamePage& page) {
 
 void AddSpeedToggle(View_GamePage& page) {
     SceneObject& button =
-        PlainButton(page.Object(), "Speed", Paint::Blue, At(Anchor::Bottom, {410, BottomRow}, {190, 124})).Object();
+        PlainButton(page.Object(), "Speed", Paint::Blue, At(Anchor::Bottom, {404, BottomRow}, {190, 124})).Object();
     Icon(button, "icon_fast", At({-42, 7}, {60, 60}));
     page.m_btnTimeSpeed = button;
     page.m_txtTimeSpeed = Label(button, "Factor", "", At({34, 7}, {84, 70}), Heavy(56));

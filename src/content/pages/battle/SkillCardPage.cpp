@@ -38,14 +38,14 @@ struct CardParts {
     SceneObject& back;
 };
 
-/// A card's colour and grade are part of each of its clips.
+/// A card's colour and grade are part of every clip that shows its face.
 std::vector<Clip> ClipsOf(const CardParts& card, int grade) {
     const Rarity& rarity = Rarities.at(grade);
     SceneObject& badge = *card.frame.Find(rarity.name);
-    const auto clip = [&](std::string_view pose, std::vector<Track> tracks) {
+    const auto clip = [&](std::string_view pose, std::vector<Track> tracks, float faceUpAt = 0) {
         tracks.push_back(Track::Tint(card.frame, {{0, rarity.colour}}));
         tracks.push_back(Track::Tint(card.halo, {{0, Palette::Lighter(rarity.colour)}}));
-        tracks.push_back(Track::Show(badge));
+        tracks.push_back(Track::Show(badge, faceUpAt));
         return Clip{.name = Fmt("card_{}_{}", pose, grade), .tracks = std::move(tracks)};
     };
     const auto hold = [](SceneObject& part, float alpha) { return Track::Fade(part, {{0, alpha}}); };
@@ -53,14 +53,19 @@ std::vector<Clip> ClipsOf(const CardParts& card, int grade) {
     constexpr float EdgeOn = 0.14F;  // Seconds into the flip.
     const Keyframes<Vec3> flip{
         {0, {1, 1, 1}}, {EdgeOn, {0.02F, 1.1F, 1}, Easing::In}, {0.42F, {1, 1, 1}, Easing::Overshoot}};
-    Clip show = clip("show", {hold(card.body, 1), Track::Stretch(card.body, flip), Track::Show(card.back, 0, EdgeOn),
-                              Track::Fade(card.flash, Ramp(0.9F, 0, 0.3F)).After(EdgeOn),
-                              Track::Fade(card.halo, Ramp(0, rarity.halo, 0.3F)).After(EdgeOn)});
-    Clip shown = clip("shown", {Track::Scale(card.halo, Pulse(1, 1.1F, 1.6F))});
+    Clip show = clip("show",
+                     {hold(card.body, 1), Track::Stretch(card.body, flip), Track::Show(card.back, 0, EdgeOn),
+                      Track::Fade(card.flash, Ramp(0.9F, 0, 0.3F)).After(EdgeOn),
+                      Track::Fade(card.halo, Ramp(0, rarity.halo, 0.3F)).After(EdgeOn)},
+                     EdgeOn);
+    Clip shown = clip("shown", {Track::Scale(card.halo, Pulse(1, 1.03F, 1.2F))});
     show.next = shown.name;
     shown.loop = true;
 
-    return {show, shown, clip("idle", {hold(card.body, 1), hold(card.halo, 0), Track::Show(card.back)}),
+    const Clip idle{.name = Fmt("card_idle_{}", grade),
+                    .tracks = {hold(card.body, 1), hold(card.halo, 0), Track::Show(card.back)}};
+
+    return {idle, show, shown,
             clip("out", {Track::Fade(card.body, Ramp(1, 0, 0.22F)), Track::Scale(card.body, Ramp(1, 0.8F, 0.22F)),
                          Track::Move(card.body, Axis::Up, Ramp(0, -160, 0.22F, Easing::In))}),
             clip("choose", {Track::Scale(card.body, Ramp(1, 1.12F, 0.25F, Easing::Overshoot)),
@@ -72,10 +77,10 @@ std::vector<Clip> ClipsOf(const CardParts& card, int grade) {
 void AddFace(SceneObject& frame, Item_CardSkill& card) {
     Icon(frame, "glow", At(Anchor::Top, {0, -190}, {320, 320}), Palette::White.WithAlpha(0.8F));
     card.skillIcon = Icon(frame, "Hero", {}, At(Anchor::Top, {0, -190}, {280, 280}));
-    card.skillName = Label(frame, "Name", "", At(Anchor::Top, {0, -366}, {296, 64}), Heavy(48));
+    card.skillName = Label(frame, "Name", "", At(Anchor::Top, {0, -366}, {284, 64}), Heavy(46));
     SceneObject& sheet =
         Panel(frame, "Sheet", "panel_round", At(Anchor::Bottom, {0, 162}, {290, 256}), Palette::Cream).Object();
-    card.skillDesc = Label(sheet, "Description", "", Fill(Insets::All(14)), Prose(42));
+    card.skillDesc = Label(sheet, "Description", "", Fill(Insets::All(14)), Prose(40));
 
     for (const Rarity& rarity : Rarities) {
         Image& badge = Panel(frame, rarity.name, "panel_frame", At(Anchor::Top, {0, -6}, {240, 72}),
@@ -102,8 +107,7 @@ void AddCard(SceneObject& group) {
 
     SceneObject& body = Node(root, "Body");
     card.canvasGroup = body.Add<CanvasGroup>();
-    Image& halo = Icon(body, "glow", Fill({-190, -290, -190, -290}));
-    halo.preserveAspect = false;
+    Image& halo = Panel(body, "Halo", "halo", Fill(Insets::All(-44)));
     SceneObject& frame = Panel(body, "Frame", "panel_frame", Fill()).Object();
     AddFace(frame, card);
     SceneObject& flash =
