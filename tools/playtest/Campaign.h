@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "playtest/BattleRecorder.h"
+#include "playtest/Player.h"
+
+namespace Playtest {
+
+struct CampaignPlan {
+    Habits habits;
+    /// The player gives up after losing one map this often. The default outlasts the easing of a lost map.
+    int patience = 12;
+    /// The program is killed on the result page of the first battle, and of every so many after it.
+    int battlesPerRun = 4;
+    /// Optional; hears of each battle as it ends.
+    std::function<void(const BattleRecord&)> onBattle;
+};
+
+struct CampaignRecord {
+    std::vector<BattleRecord> battles;
+    int guidesFinished = 0;
+
+    int MapsWon() const;
+    int Defeats() const { return static_cast<int>(battles.size()) - MapsWon(); }
+};
+
+/// Launches the program without a save, and plays until the last map is won or the player gives up.
+CampaignRecord PlayCampaign(Session& session, const CampaignPlan& plan);
+
+}  // namespace Playtest
