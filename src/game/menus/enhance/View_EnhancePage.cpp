@@ -17,9 +17,7 @@ constexpr int RungsBeyondNext = 6;
 /// Both cells have finished passing on the marker by then.
 constexpr float MarkerMoveSeconds = 0.7F;
 
-// In UI units, upwards.
-constexpr float ViewportTopOffset = 200;
-constexpr float ViewportBottomOffset = 150;
+/// In UI units, upwards.
 constexpr float NextRungFromCentre = -310;
 
 }  // namespace

@@ -15,6 +15,9 @@ public:
     // The names of the list's two item templates.
     static constexpr const char* CellTemplate = "CardSkillGroup";
     static constexpr const char* TopTemplate = "CardSkillGroup_top";
+    // How far set-up puts the viewport's edges above their anchors, in UI units.
+    static constexpr float ViewportTopOffset = 200;
+    static constexpr float ViewportBottomOffset = 150;
 
     Engine::Ref<Engine::RecyclingList> mListView;  ///< Runs from the bottom up.
     Engine::Ref<Engine::RectTransform> content;    ///< The list's content; its parent is the viewport.

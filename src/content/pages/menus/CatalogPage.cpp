@@ -1,0 +1,86 @@
+#include "content/pages/menus/CatalogCell.h"
+#include "content/pages/menus/CatalogPopup.h"
+#include "content/pages/menus/MenuPages.h"
+#include "content/ui/Pages.h"
+#include "game/data/Tables.h"
+#include "game/menus/EnhanceManager.h"
+#include "game/menus/cards/UI_CardCatalogPopup.h"
+#include "game/menus/cards/View_CardCatalogPage.h"
+#include "orra/ui/GridLayoutGroupReverse.h"
+
+using namespace Engine;
+
+namespace Content::Ui {
+namespace {
+
+constexpr int Columns = EnhanceManager::DeckSize;
+constexpr Vec2 Gap{16, 26};
+constexpr float ShelfWidth = 1044;
+constexpr float DeckTop = TopBarHeight + 90;
+constexpr float DeckHeight = 480;
+constexpr float CollectionTop = DeckTop + DeckHeight + 90;
+
+SceneObject& AddShelf(SceneObject& page, const char* title, Colour colour, Frame frame) {
+    SceneObject& shelf = Panel(page, title, "panel_navy", frame).Object();
+    Ribbon(shelf, title, At(Anchor::Top, {0, -4}, {560, 124}), colour);
+    return shelf;
+}
+
+template <class Grid>
+SceneObject& AddGrid(SceneObject& shelf, std::string name) {
+    const float width = Columns * (CatalogCellSize.x + Gap.x) - Gap.x;
+    SceneObject& node =
+        Node(shelf, std::move(name), At(Anchor::Top, {0, -86 - CatalogCellSize.y / 2}, {width, CatalogCellSize.y}));
+    auto& grid = node.Add<Grid>();
+    grid.cellSize = CatalogCellSize;
+    grid.spacing = Gap;
+    grid.constraint = GridConstraint::FixedColumnCount;
+    grid.constraintCount = Columns;
+    return node;
+}
+
+// The reversed grid also draws each row over the one below it, on which its menus hang.
+void AddCollection(View_CardCatalogPage& page) {
+    constexpr float Bottom = TabBarHeight + 56;
+    const Frame frame{
+        Anchor::Bottom, Anchor::Top, {0, (Bottom - CollectionTop) / 2}, {ShelfWidth, -Bottom - CollectionTop}};
+    page.m_cardNode2 =
+        AddGrid<GridLayoutGroupReverse>(AddShelf(page.Object(), "Collection", Palette::Purple, frame), "Cards");
+    for (std::size_t i = 0; i < Tables::Current().hero.Data.size(); ++i) AddCatalogCell(*page.m_cardNode2);
+}
+
+/// The pointer goes through it: a tap on a card of the collection calls the swap off.
+void AddSwapBackdrop(View_CardCatalogPage& page) {
+    Image& dim = Dim(page.Object());
+    dim.raycastTarget = false;
+    SceneObject& backdrop = dim.Object();
+    const Frame hint = At(Anchor::Top, {0, -300 - CollectionTop - 560}, {960, 90});
+    Label(backdrop, "Hint", "Tap the hero to <b>replace</b>", hint, Heavy(64));
+    backdrop.SetActive(false);
+    page.m_chooseBg = backdrop;
+}
+
+void AddDeck(View_CardCatalogPage& page) {
+    const Frame frame = At(Anchor::Top, {0, -DeckTop - DeckHeight / 2}, {ShelfWidth, DeckHeight});
+    SceneObject& shelf = AddShelf(page.Object(), "Battle Deck", Palette::Orange, frame);
+    SceneObject& slots = AddGrid<GridLayoutGroup>(shelf, "Slots");
+    page.m_cardNode = AddGrid<GridLayoutGroup>(shelf, "Cards");
+    for (int i = 0; i < EnhanceManager::DeckSize; ++i) {
+        SceneObject& slot =
+            Panel(slots, "Slot", "panel_round", At({}, CatalogCellSize), Palette::Ink.WithAlpha(0.35F)).Object();
+        Icon(slot, "icon_cards", At({}, {120, 120}), Palette::White.WithAlpha(0.18F));
+        AddCatalogCell(*page.m_cardNode);
+    }
+}
+
+}  // namespace
+
+void AddCatalogPage(SceneObject& canvas) {
+    auto& page = AddPage<View_CardCatalogPage>(canvas);
+    AddCollection(page);
+    AddSwapBackdrop(page);
+    AddDeck(page);
+    page.m_cardCatalogPopup = AddCatalogPopup(page.Object());
+}
+
+}  // namespace Content::Ui

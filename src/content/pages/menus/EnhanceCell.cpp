@@ -1,0 +1,132 @@
+#include "content/pages/menus/EnhanceCell.h"
+
+#include "content/pages/menus/Ornaments.h"
+#include "game/menus/enhance/UI_EnhanceCell.h"
+#include "game/menus/enhance/View_EnhancePage.h"
+
+using namespace Engine;
+
+namespace Content::Ui {
+namespace {
+
+constexpr float RungHeight = 280;
+constexpr float MedalSide = 208;
+constexpr float RailWidth = 48;
+/// Over the part of the ladder that has not been reached.
+constexpr Colour Shade = Palette::Ink.WithAlpha(0.6F);
+/// The shade and the marker run on beyond the safe area.
+constexpr float Overhang = 600;
+
+/// It recedes upwards, ahead of the marker.
+Image& AddShade(SceneObject& rung, std::string name, float from, float to) {
+    Image& shade = Blocker(rung, std::move(name), Shade, {{0, from}, {1, to}, {}, {Overhang, 0}});
+    shade.mode = ImageMode::Filled;
+    shade.fillFrom = FillFrom::Top;
+    return shade;
+}
+
+/// Returns the groove. The pointer goes through both.
+SceneObject& AddRail(SceneObject& item, float to) {
+    Image& rail = Blocker(item, "Rail", Palette::Ink, {Anchor::Bottom, {0.5F, to}, {}, {RailWidth, 0}});
+    Image& groove = Blocker(rail.Object(), "Groove", Palette::Slate, Fill({.left = 8, .right = 8}));
+    rail.raycastTarget = groove.raycastTarget = false;
+    return groove.Object();
+}
+
+Slider& AddProgress(SceneObject& groove) {
+    Image& fill = Blocker(groove, "Fill", Palette::Gold);
+    fill.raycastTarget = false;
+    fill.mode = ImageMode::Filled;
+    fill.fillFrom = FillFrom::Bottom;
+    auto& slider = groove.Add<Slider>();
+    slider.fill = fill;
+    return slider;
+}
+
+SceneObject& AddMarker(SceneObject& rung) {
+    Frame frame = Band(Anchor::Centre, 0, 22);
+    frame.sizeDelta.x = Overhang;
+    SceneObject& line = Blocker(rung, "Marker", Palette::Ink, frame).Object();
+    Blocker(line, "Gold", Palette::Gold, Fill({.top = 5, .bottom = 5}));
+    return line;
+}
+
+void AddMedal(UI_EnhanceCell& cell) {
+    SceneObject& medal = Node(cell.Object(), "Medal", At({}, Vec2(MedalSide)));
+    Icon(medal, "medal_grey", Fill());
+    Icon(medal, "medal_gold", Fill());
+    cell.item_color = medal;
+
+    const auto kindIcon = [&](const char* name) -> Image& {
+        constexpr float Margin = 36;
+        Image& icon = Icon(medal, name, {}, Fill(Insets::All(Margin)));
+        icon.raycastTarget = true;
+        icon.raycastInsets = Insets::All(-Margin);
+        return icon;
+    };
+    cell.item = kindIcon("Icon");
+    cell.item_grey = kindIcon("GreyIcon");
+
+    cell.UpgradeTip = UpgradeMark(medal, At({-84, 76}, {92, 92}));
+    AddIdleCue(*cell.UpgradeTip, {Hop(*cell.UpgradeTip)});
+}
+
+/// Returns its price.
+Text& AddBuyButton(SceneObject& bubble, std::string name, Paint paint) {
+    SceneObject& button =
+        PlainButton(bubble, std::move(name), paint, At(Anchor::Bottom, {0, -18}, {290, 124})).Object();
+    button.Get<Image>()->raycastInsets = Insets::All(-16);  // All of the guide's square.
+    Icon(button, "icon_gold", At(Anchor::Left, {64, 6}, {68, 68}));
+    return Label(button, "Price", "", Fill({104, 14, 24, 26}), Heavy(56));
+}
+
+/// Beside the medal, where the ends of the list cannot cut it off.
+void AddBubble(UI_EnhanceCell& cell) {
+    SceneObject& popup = Node(cell.Object(), "Popup", At({MedalSide / 2 + 222, 20}, {400, 310}));
+    Image& bubble = Panel(popup, "Bubble", "panel_cream", Fill());
+    bubble.raycastTarget = true;
+    Icon(popup, "bubble_tail", At(Anchor::Left, {-10, -20}, {48, 64}));
+    AddCue(popup, {PopIn(popup, 0.8F)}).playOnEnable = true;
+    popup.SetActive(false);
+
+    cell.UpgradePopup = popup;
+    cell.txt_name = Label(popup, "Name", "", At(Anchor::Top, {0, -58}, {340, 64}), Heavy(54), Palette::Gold);
+    cell.txt_Description = Label(popup, "Description", "", Fill({28, 96, 28, 58}), Prose(40));
+    cell.txt_Upgrade = AddBuyButton(popup, "Buy", Paint::Green);
+    cell.btn_Upgrade = cell.txt_Upgrade->Object().Parent();
+    cell.txt_Upgrade_grey = AddBuyButton(popup, "TooDear", Paint::Grey);
+    cell.txt_Upgrade_grey->colour = Palette::Coral;
+    cell.btn_Upgrade_grey = cell.txt_Upgrade_grey->Object().Parent();
+}
+
+void BuildRung(SceneObject& root) {
+    Band(Anchor::Bottom, 0, RungHeight).ApplyTo(root);
+    auto& cell = root.Add<UI_EnhanceCell>();
+    cell.m_lockdown = AddShade(root, "LowerShade", 0, 0.5F);
+    cell.m_locktop = AddShade(root, "UpperShade", 0.5F, 1);
+    cell.m_line = AddMarker(root);
+    cell.m_slider = AddProgress(AddRail(root, 1));
+    AddMedal(cell);
+    AddBubble(cell);
+}
+
+void BuildTop(SceneObject& root) {
+    Band(Anchor::Bottom, 0, 520).ApplyTo(root);
+    Blocker(root, "Shade", Shade, Fill({-Overhang / 2, -2400, -Overhang / 2, 0}));  // Up to the top of any screen.
+    AddRail(root, 0.4F);
+    AddSunburst(root, At({0, 0}, {560, 560}), Palette::Cyan.WithAlpha(0.7F));
+    Icon(root, "icon_crystal", At({0, 0}, {320, 320}));
+}
+
+}  // namespace
+
+const Template LadderRung{View_EnhancePage::CellTemplate, BuildRung};
+const Template LadderTop{View_EnhancePage::TopTemplate, BuildTop};
+
+void AddLadderFoot(SceneObject& content, float height) {
+    SceneObject& foot = Node(content, "Foot", Band(Anchor::Bottom, height / 2, height));
+    AddProgress(AddRail(foot, 1)).SetValue(1);
+    Ribbon(foot, "Enhancements", At({0, 10}, {700, 140}), Palette::Purple);
+}
+
+}  // namespace Content::Ui
