@@ -4,6 +4,7 @@
 
 #include "content/Layers.h"
 #include "content/maps/Maps.h"
+#include "content/monsters/Monsters.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/scenes/SceneList.h"
 #include "engine/core/Application.h"
@@ -22,7 +23,11 @@ TableNames::Test OneOf(std::vector<std::string> names) {
     };
 }
 
-TableNames NamesForTables() { return {.isMapModel = Maps::Has, .isSkillClass = OneOf(AbilityRegistry::ClassNames())}; }
+TableNames NamesForTables() {
+    return {.isMapModel = Maps::Has,
+            .isMonsterModel = IsMonsterModel,
+            .isSkillClass = OneOf(AbilityRegistry::ClassNames())};
+}
 
 void Register(SceneDefinition scene, EBuildType buildType) {
     scene.build = [buildType, buildOwn = std::move(scene.build)](SceneObject& root) {

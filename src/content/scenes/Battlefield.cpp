@@ -3,6 +3,8 @@
 #include "content/effects/BattleEffects.h"
 #include "content/heroes/Heroes.h"
 #include "content/maps/Maps.h"
+#include "content/monsters/Monsters.h"
+#include "content/monsters/StatusEffects.h"
 #include "corvane/camera/CameraController.h"
 #include "corvane/particles/ParticlesController.h"
 #include "engine/audio/AudioSource.h"
@@ -49,10 +51,12 @@ LevelManager& AddBattlefield(SceneObject& root) {
     root.AddChild("AbilityManager").Add<AbilityManager>();
     root.AddChild("EnhanceManager").Add<EnhanceManager>();
     root.AddChild("GuideManager").Add<GuideManager>();
+    AddStatusEffects(root);
     auto& effects = root.AddChild("ParticlesController").Add<Corvane::ParticlesController>();
     effects.particles = BattleParticles();
 
     auto& level = root.AddChild("LevelManager").Add<LevelManager>();
+    level.EnemyPrefabs = MonsterTemplates();
     level.mapPrefabs = Maps::Templates();
     level.characters = HeroTemplates();
     level.m_particlesController = effects;
