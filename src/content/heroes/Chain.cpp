@@ -67,7 +67,7 @@ Gear Equip(const Outfit& outfit, int level) {
         .head = {Hat(level), Fringe(outfit.hair), Mirrored({spike({2.6F, -0.3F, -0.3F}), spike({2.2F, -1.3F, -0.4F})})},
         .body = {LeftArm(outfit), Collar(Plum),
                  Smooth(Lathe{.colour = outfit.cloth, .profile = {{1.5F, 0.3F}, {1.1F, 1.2F}}})},
-        .weapon = {RightArm(outfit, hand), Placed({.at = hand, .turn = {8, 0, -9}}, Staff(level))}};
+        .weapon = {RightArm(outfit, hand), Placed({.at = hand, .turn = {-10, 0, -11}}, Staff(level))}};
 }
 
 const Template Impact =

@@ -1,5 +1,6 @@
 #include "content/heroes/HeroDesign.h"
 
+#include "content/kit/InkLine.h"
 #include "content/kit/Model.h"
 #include "content/sounds/SoundBank.h"
 #include "engine/animation/Animator.h"
@@ -16,10 +17,13 @@ namespace {
 using namespace Palette;
 
 /// The camera is high, so the heroes look up a little to show their faces.
-constexpr Vec3 ChinUp{-14, 0, 0};
+constexpr Vec3 ChinUp{-22, 0, 0};
 constexpr float RestingYaw = 190;
+/// About a pixel and a half. It tells the units of a crowded tile apart.
+constexpr float InkWidth = 0.15F;
 
-float Stature(int level) { return ByLevel(level, 1.0F, 1.04F, 1.1F); }
+/// At level 1 a hero has its tile to itself, and at level 3 it shares it with two others.
+float Stature(int level) { return ByLevel(level, 1.15F, 1.04F, 0.98F); }
 
 /// The parts of a model that move.
 struct Limbs {
@@ -34,7 +38,7 @@ struct Limbs {
 SceneObject& AddJoint(SceneObject& parent, std::string name, Vec3 pivot, const Shapes& shape) {
     SceneObject& joint = parent.AddChild(std::move(name));
     joint.SetLocalPosition(pivot);
-    if (!shape.pieces.empty()) AddModel(joint, Placed({.at = -pivot}, shape));
+    if (!shape.pieces.empty()) AddInkLine(AddModel(joint, Placed({.at = -pivot}, shape)), InkWidth);
     return joint;
 }
 

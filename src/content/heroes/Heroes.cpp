@@ -3,7 +3,7 @@
 #include <array>
 
 #include "content/heroes/HeroDesign.h"
-#include "content/heroes/InkLine.h"
+#include "content/kit/InkLine.h"
 #include "content/kit/Model.h"
 #include "engine/core/Names.h"
 #include "engine/render/Texture.h"
@@ -22,8 +22,7 @@ HeroDesign DesignOf(RoleType type) { return Designs.at(static_cast<std::size_t>(
 /// From the hero's left, so that the weapon in its right hand points away from the face.
 Sprite Photograph(std::string name, std::function<Shapes()> subject, int pixels, Bounds frame) {
     const Template still{name, [subject = std::move(subject)](SceneObject& root) {
-const SharedMesh mesh = AddModel(root, subject()).mesh;
-root.Add<MeshRenderer>(InkLine(*mesh, 0.085F));
+AddInkLine(AddModel(root, subject()), 0.085F);
 }};
     return {std::move(name), Picture{.subject = still,
                                      .size = {pixels, pixels},

@@ -61,7 +61,7 @@ Gear Equip(const Outfit& outfit, int level) {
         Placed({.at = {0, 1.9F, 0}}, Cluster(level))};
     return {.head = {Headdress(level, outfit.hair), Fringe(outfit.hair), Mirrored(tress)},
             .body = {LeftArm(outfit), Collar(White), gown},
-            .weapon = {RightArm(outfit, hand), Placed({.at = hand, .turn = {8, 0, -8}}, staff)}};
+            .weapon = {RightArm(outfit, hand), Placed({.at = hand, .turn = {-6, 0, -10}}, staff)}};
 }
 
 const Template Burst = EffectTemplate(

@@ -1,16 +1,23 @@
-#include "content/heroes/InkLine.h"
+#include "content/kit/InkLine.h"
 
 #include <algorithm>
 #include <map>
 #include <tuple>
 
 #include "content/kit/Palette.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/SceneObject.h"
 
 using namespace Engine;
 
 namespace Content {
+namespace {
 
-SharedMesh InkLine(const Mesh& mesh, float width) {
+struct BuiltShells {
+std::map<std::pair<SharedMesh, float>, SharedMesh> byMeshAndWidth;
+};
+
+SharedMesh ShellOf(const Mesh& mesh, float width) {
     // Corners that coincide become one, or the shell would tear open along the sharp edges.
     std::map<std::tuple<float, float, float>, std::uint32_t> byPosition;
     std::vector<MeshVertex> shell;
@@ -31,6 +38,14 @@ SharedMesh InkLine(const Mesh& mesh, float width) {
     for (const std::uint32_t index : mesh.Indices()) indices.push_back(merged[index]);
     std::ranges::reverse(indices);
     return std::make_shared<const Mesh>(std::move(shell), std::move(indices));
+}
+
+}  // namespace
+
+void AddInkLine(const MeshRenderer& model, float width) {
+SharedMesh& shell = PerRun<BuiltShells>().byMeshAndWidth[{model.mesh, width}];
+if (!shell) shell = ShellOf(*model.mesh, width);
+model.Object().Add<MeshRenderer>(shell);
 }
 
 }  // namespace Content

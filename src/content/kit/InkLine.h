@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+
+namespace Content {
+
+/// Draws a dark line round the model's silhouette, and wherever one of its parts stands before another. It is the
+/// rim of a shell `width` outside the mesh, turned inside out, so it doubles the triangles.
+void AddInkLine(const Engine::MeshRenderer& model, float width);
+
+}  // namespace Content
