@@ -19,8 +19,8 @@ using namespace Palette;
 /// The camera is high, so the heroes look up a little to show their faces.
 constexpr Vec3 ChinUp{-22, 0, 0};
 constexpr float RestingYaw = 190;
-/// About a pixel and a half. It tells the units of a crowded tile apart.
-constexpr float InkWidth = 0.15F;
+/// About a pixel. It tells the units of a crowded tile apart.
+constexpr float InkWidth = 0.12F;
 
 /// At level 1 a hero has its tile to itself, and at level 3 it shares it with two others.
 float Stature(int level) { return ByLevel(level, 1.15F, 1.04F, 0.98F); }
@@ -172,14 +172,16 @@ void BuildHero(SceneObject& root, const HeroDesign& design) {
 
 Shapes Statue(const HeroDesign& design, int level) {
     const Gear gear = design.gear(design.outfit, level);
-    const Shapes weapon = Placed({.at = Figure::Shoulder + Axis::Forward * design.showOff.thrust, .turn = design.showOff.swing},
-Placed({.at = -Figure::Shoulder}, {gear.weapon, gear.missile}));
-return {Refined({Figure::Torso(design.outfit, level), Figure::Cape(design.outfit, level), gear.body, weapon}),
-Placed({.at = Figure::HeadCentre}, Bust(design, level))};
+    const Shapes weapon =
+        Placed({.at = Figure::Shoulder + Axis::Forward * design.showOff.thrust, .turn = design.showOff.swing},
+               Placed({.at = -Figure::Shoulder}, {gear.weapon, gear.missile}));
+    return {Refined({Figure::Torso(design.outfit, level), Figure::Cape(design.outfit, level), gear.body, weapon}),
+            Placed({.at = Figure::HeadCentre}, Bust(design, level))};
 }
 
 Shapes Bust(const HeroDesign& design, int level) {
-    return Placed({.turn = {-4, -12, 3}}, Refined({Figure::Head(design.outfit), design.gear(design.outfit, level).head}));
+    return Placed({.turn = {-4, -12, 3}},
+                  Refined({Figure::Head(design.outfit), design.gear(design.outfit, level).head}));
 }
 
 }  // namespace Content
