@@ -63,8 +63,8 @@ void Item_CardSkill::AddButtonEvent() {
 void Item_CardSkill::RemoveButtonEvents() const { card_btn->onClick.Clear(); }
 
 void Item_CardSkill::ChooseSkillCard() {
+    StartRoutine(PlayCue());  // First, so that even a skill that fails cannot leave the page open for good.
     UIController::GetPage<View_LevelUpPage>()->ChooseSkillCard(*this, abilityData);
-    StartRoutine(PlayCue());
 }
 
 Routine Item_CardSkill::PlayCue() {
