@@ -9,7 +9,7 @@ struct MapCamera {
     static constexpr float Pitch = 56;
     static constexpr float FieldOfView = 22;
     /// What the top bar and the buttons leave of the 1080 x 1920 reference screen.
-    static constexpr Engine::Rect Stage{10, 350, 1060, 1340};
+    static constexpr Engine::Rect Stage{10, 370, 1060, 1350};
 
     Engine::Vec3 position{};
     Engine::Vec3 aim{};

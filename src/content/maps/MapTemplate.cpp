@@ -85,7 +85,7 @@ void AddView(SceneObject& root, const MapLayout& map) {
 
     // A purchase's trail sets out from behind the Buy button, low on the left of the screen.
     const float halfHeight = Distance(camera.position, camera.aim) * std::tan(Radians(MapCamera::FieldOfView / 2));
-    const Vec3 button = MapCamera::Rotation() * Vec3{-0.22F, -0.68F, -0.6F} * halfHeight;
+    const Vec3 button = MapCamera::Rotation() * Vec3{-0.13F, -0.72F, -0.6F} * halfHeight;
     root.AddChild("MapFxNode").AddChild("Buy").SetLocalPosition(camera.aim + button);
 }
 
