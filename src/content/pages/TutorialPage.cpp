@@ -44,7 +44,7 @@ SceneObject& AddHand(SceneObject& parent, Vec2 tip) {
 
 SceneObject& AddTappingFinger(SceneObject& page) {
     SceneObject& finger = Node(page, "Finger", At({}, {}));
-    SceneObject& hand = AddHand(finger, {28, -4});
+    SceneObject& hand = AddHand(finger, {28, 6});
     AddIdleCue(finger, {Track::Move(hand, {0.8F, -0.6F, 0}, Pulse(36, 0, 0.8F)),
                         Track::Scale(hand, Pulse(1.05F, 0.92F, 0.8F))});
     return finger;
@@ -80,7 +80,8 @@ void AddTextLine(View_TutorialPage& page) {
 void AddDialogue(View_TutorialPage& page) {
     SceneObject& dialogue = Node(page.Object(), "Dialogue");
     Dim(dialogue, 0.4F);
-    SceneObject& box = Node(dialogue, "Box", At(Anchor::Bottom, {0, 470}, {1000, 280}));
+    // Above the crystal and below the first tiles, which the first guide speaks of.
+    SceneObject& box = Node(dialogue, "Box", At({0, -170}, {1000, 280}));
     SceneObject& speaker =
         Icon(box, "Speaker", HeroPortrait(RoleType::Archer), At(Anchor::TopLeft, {190, 130}, {440, 440})).Object();
     Panel(box, "Sheet", "panel_cream", Fill());

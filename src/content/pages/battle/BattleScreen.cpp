@@ -85,13 +85,13 @@ struct Offer {
 Offer AddOffer(SceneObject& page, const std::string& caption, const std::string& icon, Paint paint, float x) {
     const Frame frame = At(Anchor::Bottom, {x, BottomRow}, {264, 256});
     const auto dress = [&](SceneObject& face, Colour tint) -> SceneObject& {
-        Label(face, "Caption", caption, At({0, -2}, {228, 60}), Heavy(48), tint);
-        return Icon(face, icon, At({0, 86}, {132, 132}), tint).Object();
+        Label(face, "Caption", caption, At({0, -6}, {228, 60}), Heavy(48), tint);
+        return Icon(face, icon, At({0, 78}, {116, 116}), tint).Object();
     };
     const auto price = [](SceneObject& face, Colour colour) {
-        SceneObject& tag = Panel(face, "Tag", "panel_pill", At({0, -66}, {204, 60})).Object();
+        SceneObject& tag = Panel(face, "Tag", "panel_pill", At({0, -68}, {204, 60})).Object();
         Icon(tag, "icon_silver", At(Anchor::Left, {28, 0}, {60, 60}));
-        Label(face, "Price", "", At({24, -66}, {132, 60}), Heavy(46), colour);
+        Label(face, "Price", "", At({24, -68}, {132, 60}), Heavy(46), colour);
     };
     const auto slab = [&](const std::string& suffix, const std::string& sprite) -> SceneObject& {
         Image& face = Panel(page, caption + suffix, sprite, frame);
@@ -103,7 +103,7 @@ Offer AddOffer(SceneObject& page, const std::string& caption, const std::string&
     Button& button = PlainButton(page, caption, paint, frame);
     price(button.Object(), Palette::White);
     SceneObject& emblem = dress(button.Object(), Palette::White);
-    AddIdleCue(emblem, {Track::Move(emblem, Axis::Up, Pulse(0, 8, 1.1F))});
+    AddIdleCue(emblem, {Track::Move(emblem, Axis::Up, Pulse(0, 6, 1.1F))});
 
     SceneObject& greyed = slab("Greyed", "button_grey");
     price(greyed, Palette::Coral);
