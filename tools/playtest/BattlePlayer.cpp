@@ -30,6 +30,7 @@ namespace {
 // In real time.
 constexpr float LongestBattleSeconds = 30 * 60;
 constexpr float LongestExitSeconds = 20;
+constexpr float ReadingSeconds = 1;
 
 /// A hero level is worth this many skills.
 constexpr float HeroWorth = 1.5F;
@@ -74,27 +75,27 @@ bool BattlePlayer::IsOver() { return bool(ResultPage()); }
 BattleRecord BattlePlayer::Play() {
     const Ref<BattleRecorder> recorder = SceneObject::Create("BattleRecorder").Add<BattleRecorder>();
     ActUntil(&IsOver, LongestBattleSeconds, "the end of the battle");
-    m_session.Run(1);  // The result is read.
+    m_session.Run(ReadingSeconds);
     PhotographBattle("result");
     return recorder->Record();
 }
 
 void BattlePlayer::Leave() { ActUntil(&IsInMenus, LongestExitSeconds, "the menus"); }
 
+// Several can be open at once, after a purchase in the battle's last moment, say. The topmost comes first.
 bool BattlePlayer::AnswerPopup() {
-    if (const auto result = ResultPage()) {
-        m_finger.Tap(result->m_btnContinue);
-        return true;
-    }
-    // Both of these can be open at once, so the one that is on top has to be found by trying.
-    const auto advancement = Shown<View_RevelationSkillPage>();
-    if (advancement) {
+    if (const auto advancement = Shown<View_RevelationSkillPage>()) {
+        m_session.Run(ReadingSeconds);
         PhotographBattle("advancement");
-        if (m_finger.Tap(advancement->btn_Close)) return true;
+        m_finger.Tap(advancement->btn_Close);
+    } else if (const auto offer = Shown<View_LevelUpPage>()) {
+        ChooseSkill(*offer);
+    } else if (const auto result = ResultPage()) {
+        m_finger.Tap(result->m_btnContinue);
+    } else {
+        return false;
     }
-    const auto offer = Shown<View_LevelUpPage>();
-    if (offer) ChooseSkill(*offer);
-    return offer || advancement;
+    return true;
 }
 
 void BattlePlayer::ChooseSkill(const View_LevelUpPage& page) {
