@@ -37,7 +37,7 @@ ParticleDefinition Sparks(Tints colours, int count, float reach) {
             .burst = count,
             .life = {0.2F, 0.32F},
             .speed = {reach * Drag * 0.6F, reach * Drag},
-            .size = reach * 0.16F,
+            .size = reach * 0.2F,
             .drag = Drag,
             .stretch = 0.07F,
             .colours = std::move(colours),
@@ -61,8 +61,9 @@ ParticleDefinition Puffs(Tints colours, int count, float reach, float size) {
 }
 
 ParticleDefinition Fireball(float reach, Colour flame) {
-    ParticleDefinition clouds = Puffs({}, 12, reach * 0.72F, reach * 0.85F);
-    clouds.life = {0.24F, 0.55F};
+    ParticleDefinition clouds = Puffs({}, 14, reach * 0.9F, reach * 0.95F);
+    clouds.radius = reach * 0.3F;
+    clouds.life = {0.22F, 0.6F};
     clouds.colourOverLife = Cooling(flame);
     return clouds;
 }
@@ -158,8 +159,17 @@ ParticleSystem& AddEffect(SceneObject& parent, std::string name, Vec3 at, const 
     return AddEffect(child, effect);
 }
 
-Template EffectTemplate(std::string name, Effect effect) {
-    return {std::move(name), [effect = std::move(effect)](SceneObject& root) { AddEffect(root, effect); }};
+Template EffectTemplate(std::string name, Effect effect, float lift) {
+    Effect flat;
+    Effect airborne;
+    for (ParticleDefinition& particles : effect) {
+        const bool isFlat = particles.look == ParticleLook::Ring || particles.look == ParticleLook::Patch;
+        (isFlat ? flat : airborne).push_back(std::move(particles));
+    }
+    return {std::move(name), [flat, airborne, lift](SceneObject& root) {
+                AddEffect(root, flat);
+                AddEffect(root, "Air", Axis::Up * lift, airborne);
+            }};
 }
 
 }  // namespace Content

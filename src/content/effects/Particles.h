@@ -56,7 +56,8 @@ Engine::Gradient Cooling(Engine::Colour flame);
 Engine::ParticleSystem& AddEffect(Engine::SceneObject& object, const Effect& effect);
 /// The same on a new child.
 Engine::ParticleSystem& AddEffect(Engine::SceneObject& parent, std::string name, Engine::Vec3 at, const Effect& effect);
-/// An effect on its own, as the `ParticlesController` plays them.
-Engine::Template EffectTemplate(std::string name, Effect effect);
+/// An effect on its own, as the `ParticlesController` plays them. All but its rings and stains starts `lift` above
+/// where it is played, so that the monsters that stand there do not hide it.
+Engine::Template EffectTemplate(std::string name, Effect effect, float lift = 0);
 
 }  // namespace Content

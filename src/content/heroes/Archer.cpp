@@ -54,7 +54,7 @@ Shapes Hat(int level) {
 
 Gear Equip(const Outfit& outfit, int level) {
     const Vec3 grip{1.9F, 2.6F, 2.1F};
-    
+
     return {.head = {Hat(level), Fringe(outfit.hair)},
             .body = {LeftArm(outfit), Collar(Pine),
                      Rod{.from = {0.4F, 1.2F, -1.2F}, .to = {-1.3F, 2.9F, -1.4F}, .width = 0.9F, .colour = Earth}},
@@ -62,13 +62,15 @@ Gear Equip(const Outfit& outfit, int level) {
             .missile = Aimed(grip + Vec3{0, 0.3F, 1.3F}, Placed({.size = 0.75F}, Arrow(level)))};
 }
 
-const Template Impact = EffectTemplate("Archer_BulletHit", {Flash(White, 3.6F), Sparks({Lime, Green, White}, 5, 2.6F)});
+const Template Impact =
+    EffectTemplate("Archer_BulletHit", {Flash(Yellow, 4.5F), Sparks({Yellow, White}, 5, 3.4F)}, 0.8F);
 
 const std::vector<Template> Arrows = PerLevel("Arrow", [](SceneObject& root, int level) {
-    BuildBullet<BulletBehavior_Archer>(root, {.model = Glowing(Aimed({}, Arrow(level)), 0.5F),
-                                              .trail = Streak(ByLevel(level, White, Mint, Yellow), 0.8F),
-                                              .impact = Impact,
-                                              .sound = SoundBank::ArcherImpact});
+    BuildBullet<BulletBehavior_Archer>(
+        root, {.model = Glowing(Aimed({}, Placed({.size = {1.3F, 1.1F, 1.3F}}, Arrow(level))), 0.5F),
+               .trail = Streak(ByLevel(level, White, Mint, Yellow), 1.1F, 0.18F),
+               .impact = Impact,
+               .sound = SoundBank::ArcherImpact});
 });
 
 WeaponBehavior_Base& Arm(SceneObject& root) {
@@ -85,7 +87,7 @@ HeroDesign ArcherDesign() {
             .attack = {.windUp = {.swing = {-38, 0, 0}, .thrust = -0.5F, .lean = {-10, 0, 0}, .squash = 0.1F},
                        .strike = {.swing = {-42, 0, 0}, .thrust = 0.5F, .lean = {-4, 0, 0}, .squash = -0.08F}},
             .showOff = {.swing = {-12, 16, 0}},
-.muzzle = {1.9F, 5, 2.4F},
+            .muzzle = {1.9F, 5, 2.4F},
             .muzzleFlash = {Flash(White, 2.2F)},
             .shotSound = SoundBank::ArcherShot,
             .arm = Arm};

@@ -1,6 +1,7 @@
 #include "content/heroes/Bullets.h"
 
 #include "content/heroes/Figure.h"
+#include "content/kit/InkLine.h"
 #include "content/kit/Model.h"
 #include "engine/animation/Cue.h"
 #include "engine/physics/Collider.h"
@@ -16,7 +17,8 @@ TrailDefinition Streak(Colour colour, float width, float seconds) {
 void Dress(Corvane::Larkspur::BulletBehavior_Base& bullet, const BulletLook& look) {
     SceneObject& root = bullet.Object();
     root.SetLayer(Layers::Find("Bullet"));
-    SceneObject& model = AddLimb(root, "Model", {}, look.model);
+    SceneObject& model = root.AddChild("Model");
+    AddInkLine(AddModel(model, look.model), BattleInkWidth);
     if (look.tumble > 0) {
         Cue& spin = root.Add<Cue>();
         spin.tracks = {Track::Turn(model, Axis::Right, Ramp(0, 360, 1 / look.tumble))};

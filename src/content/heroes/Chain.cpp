@@ -53,9 +53,14 @@ Shapes Staff(int level) {
         Rod{.from = {0, -1.9F, 0}, .to = {0, 2.1F, 0}, .width = 0.36F, .colour = ByLevel(level, Bark, Silver, Gold)},
         Glowing(Gem{.at = {0, 1.9F, 0}, .size = 0.95F, .colour = Cyan, .sides = 6}, 0.6F),
         Placed({.at = top, .size = ByLevel(level, 2.9F, 3.2F, 3.5F)}, Zigzag(Yellow))};
-    if (level > 1) staff += Glowing(Mirrored(Gem{.at = {0.6F, 2.3F, 0}, .size = {0.5F, 1.5F, 0.5F}, .turn = {0, 0, -40}, .colour = Cyan}), 0.6F);
-if (level > 2) staff += Glowing(Prism{.at = top, .size = {2.7F, 2.7F, 0.15F}, .colour = Purple, .outline = StarOutline(8, 0.65F)});
-return staff;
+    if (level > 1)
+        staff += Glowing(
+            Mirrored(Gem{.at = {0.6F, 2.3F, 0}, .size = {0.5F, 1.5F, 0.5F}, .turn = {0, 0, -40}, .colour = Cyan}),
+            0.6F);
+    if (level > 2)
+        staff +=
+            Glowing(Prism{.at = top, .size = {2.7F, 2.7F, 0.15F}, .colour = Purple, .outline = StarOutline(8, 0.65F)});
+    return staff;
 }
 
 Gear Equip(const Outfit& outfit, int level) {
@@ -71,14 +76,14 @@ Gear Equip(const Outfit& outfit, int level) {
 }
 
 const Template Impact =
-    EffectTemplate("Chain_BulletHit", {Flash(Yellow, 4.6F), Sparks({Purple, Yellow, White}, 6, 3.2F)});
+    EffectTemplate("Chain_BulletHit", {Flash(Yellow, 4.6F), Sparks({Purple, Yellow, White}, 6, 3.2F)}, 1);
 
 const std::vector<Template> Bolts = PerLevel("Bolt", [](SceneObject& root, int level) {
     const Shapes fork = Placed({.size = ByLevel(level, 3.0F, 3.4F, 3.8F)}, Zigzag(Yellow));
     BuildBullet<BulletBehavior_Chain>(root,
                                       {.model = Glowing({Smooth(Sphere{.size = 1.4F, .colour = White, .sides = 6}),
                                                          Aimed({}, {fork, Placed({.turn = {0, 90, 0}}, fork)})}),
-                                       .trail = Streak(ByLevel(level, Purple, Purple, Magenta), 1.4F, 0.22F),
+                                       .trail = Streak(ByLevel(level, Purple, Purple, Magenta), 1.7F, 0.3F),
                                        .wake = {Wake(ParticleLook::Star, {Yellow, White}, 1.6F, 1.6F)},
                                        .impact = Impact,
                                        .sound = SoundBank::ChainImpact});

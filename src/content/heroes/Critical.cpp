@@ -47,7 +47,7 @@ Shapes Rifle(int level) {
 }
 
 Shapes Hat(int level) {
-    const Colour felt = ByLevel(level, Charcoal, Charcoal, White);
+    const Colour felt = ByLevel(level, Slate, Navy, White);
     Shapes hat{Smooth(Lathe{.size = {1, 1, 0.88F},
                             .colour = felt,
                             .sides = 10,
@@ -68,7 +68,7 @@ Shapes Hat(int level) {
 
 Gear Equip(const Outfit& outfit, int level) {
     const Shapes patch{Smooth(Sphere{.size = {1.1F, 1.15F, 0.4F}, .colour = Ink, .sides = 6}),
-                       Glowing(Gem{.at = {0, 0, 0.15F}, .size = {0.45F, 0.45F, 0.2F}, .colour = Red})};
+                       Glowing(Gem{.at = {0, 0, 0.15F}, .size = {0.55F, 0.55F, 0.45F}, .colour = Gold})};
     return {.head = {Hat(level), Fringe(outfit.hair), OnHead(26, -4, patch)},
             .body = {LeftArm(outfit), Collar(Red),
                      Gem{.at = {0, 2.15F, 1.05F}, .size = {1.3F, 1.1F, 0.4F}, .colour = Red, .waist = 0.8F}},
@@ -83,7 +83,7 @@ void BuildSlug(SceneObject& root, int level) {
     Dress(root.Add<BulletBehavior_Critical>(),
           {.model = Glowing(
                Aimed({0, 0, -0.8F}, Shaded(tracer, Gem{.size = {1.1F, 3, 1.1F}, .colour = White, .waist = 0.75F}))),
-           .trail = Streak(tracer, 0.9F, 0.12F),
+           .trail = Streak(tracer, 1.1F, 0.16F),
            .impact = Impact,
            .sound = SoundBank::CriticalImpact});
 
@@ -92,7 +92,7 @@ void BuildSlug(SceneObject& root, int level) {
     BoxCollider& sweep = root.Add<BoxCollider>();
     sweep.isTrigger = true;
     sweep.centre = {0, 0, -1.2F};
-    sweep.size = {3.5F, 0.4F, 3};
+    sweep.size = {4.6F, 0.4F, 3.2F};
 }
 
 const std::vector<Template> Slugs = PerLevel("Slug", BuildSlug);

@@ -25,7 +25,8 @@ Shapes Cannon(int level) {
     Shapes cannon = Smooth({Lathe{.colour = ByLevel(level, Charcoal, Slate, Navy),
                                   .profile = {{0, -1.9F}, {0.85F, -1.55F}, {1.1F, -0.7F}, {0.85F, 1.9F}}},
                             hoop(0.1F, 2.25F)});
-    cannon += Smooth(Tube{.at = {0, 2.2F, 0}, .size = {2.35F, 0.7F, 2.35F}, .colour = ByLevel(level, Slate, Silver, Gold)});
+    cannon +=
+        Smooth(Tube{.at = {0, 2.2F, 0}, .size = {2.35F, 0.7F, 2.35F}, .colour = ByLevel(level, Slate, Silver, Gold)});
     cannon += Glowing(Disc{.at = {0, 2.25F, 0}, .size = 1.8F, .colour = ByLevel(level, Ink, Ink, Flame), .sides = 10});
     if (level == 3) {
         cannon += Around(
@@ -59,38 +60,41 @@ Gear Equip(const Outfit& outfit, int level) {
                        Placed({.at = {2.35F, 2.3F, 0.8F}, .turn = {62, 0, 0}}, Cannon(level))}};
 }
 
-const Template Blast =
-    EffectTemplate("Explosive_BulletHit", {Stain(Bark.WithAlpha(0.55F), 1), Shockwave(White, 1), Fireball(1),
-                                           Debris(ParticleLook::Cube, {Charcoal, Earth}, 5, 1.3F, 0.17F)});
-const Template Crash =
-    EffectTemplate("Explosive_BulletHitPro", {Stain(Ink.WithAlpha(0.6F), 1), Shockwave(Red, 1), Fireball(1.1F, Red),
-                                              Debris(ParticleLook::Ball, {Slate, Charcoal, Flame}, 9, 1.6F, 0.38F)});
+const Template Blast = EffectTemplate("Explosive_BulletHit",
+                                      {Stain(Bark.WithAlpha(0.55F), 1), Shockwave(White, 1), Fireball(1),
+                                       Debris(ParticleLook::Cube, {Charcoal, Earth}, 6, 1.5F, 0.2F)},
+                                      0.6F);
+const Template Crash = EffectTemplate("Explosive_BulletHitPro",
+                                      {Stain(Ink.WithAlpha(0.6F), 1), Shockwave(Red, 1), Fireball(1.1F, Red),
+                                       Debris(ParticleLook::Ball, {Slate, Charcoal, Flame}, 9, 1.6F, 0.38F)},
+                                      0.6F);
 
 const std::vector<Template> Shells = PerLevel("Shell", [](SceneObject& root, int level) {
-    const float size = ByLevel(level, 1.9F, 2.1F, 2.3F);
+    const float size = ByLevel(level, 2.2F, 2.4F, 2.6F);
     BuildBullet<BulletBehavior_Explosive>(
         root, {.model = Smooth({Sphere{.size = size, .colour = ByLevel(level, Charcoal, Slate, Navy)},
                                 Cylinder{.size = {size + 0.15F, 0.5F, size + 0.15F},
                                          .colour = ByLevel(level, Orange, Silver, Gold)}}),
                .tumble = 2,
-               .wake = {Wake(ParticleLook::Puff, {White, Silver, ByLevel(level, Stone, Stone, Orange)}, 1.5F, 1.6F)},
+               .wake = {Wake(ParticleLook::Puff, {White, Silver, ByLevel(level, Stone, Stone, Orange)}, 1.9F, 1.4F)},
                .impact = Blast,
                .blast = ShellBlast,
                .sound = SoundBank::ExplosiveImpact});
 });
 
-const Template Boulder{"Shell_Pro", [](SceneObject& root) {
-                           BuildBullet<BulletBehavior_Explosive>(
-                               root,
-                               {.model = {Mottled(Rock{.size = 3.8F, .colour = Charcoal}),
-                                          Glowing(Rock{.size = 3.6F, .turn = {40, 30, 0}, .colour = Flame, .seed = 3})},
-                                .tumble = 1.2F,
-                                .trail = Streak(Orange, 2.6F),
-                                .wake = {Wake(ParticleLook::Puff, {Yellow, Flame, Slate}, 2, 1.5F)},
-                                .impact = Crash,
-                                .blast = BoulderBlast,
-                                .sound = SoundBank::ExplosiveImpact});
-                       }};
+void BuildBoulder(SceneObject& root) {
+    const Shapes rock{Mottled(Rock{.size = 3.8F, .colour = Charcoal}),
+                      Glowing(Rock{.size = 3.6F, .turn = {40, 30, 0}, .colour = Flame, .seed = 3})};
+    BuildBullet<BulletBehavior_Explosive>(root, {.model = rock,
+                                                 .tumble = 1.2F,
+                                                 .trail = Streak(Orange, 2.6F),
+                                                 .wake = {Wake(ParticleLook::Puff, {Yellow, Flame, Slate}, 2, 1.5F)},
+                                                 .impact = Crash,
+                                                 .blast = BoulderBlast,
+                                                 .sound = SoundBank::ExplosiveImpact});
+}
+
+const Template Boulder{"Shell_Pro", BuildBoulder};
 
 WeaponBehavior_Base& Arm(SceneObject& root) {
     auto& weapon = AddWeapon<WeaponBehavior_Explosive, AbilityManager_Explosive>(root, Shells);
@@ -110,7 +114,7 @@ HeroDesign ExplosiveDesign() {
         .attack = {.windUp = {.swing = {-22, 0, 0}, .thrust = 0.3F, .squash = -0.06F},
                    .strike = {.swing = {-30, 0, 0}, .thrust = -0.9F, .lean = {-14, 0, 0}, .squash = 0.18F}},
         .showOff = {.swing = {-24, 12, 0}},
-.muzzle = {2.35F, 4.6F, 2.2F},
+        .muzzle = {2.35F, 4.6F, 2.2F},
         .muzzleFlash = {Flash(Yellow, 4), Puffs({White, Silver}, 5, 1.6F, 1.8F)},
         .shotSound = SoundBank::ExplosiveShot,
         .arm = Arm};

@@ -19,8 +19,6 @@ using namespace Palette;
 /// The camera is high, so the heroes look up a little to show their faces.
 constexpr Vec3 ChinUp{-22, 0, 0};
 constexpr float RestingYaw = 190;
-/// About a pixel. It tells the units of a crowded tile apart.
-constexpr float InkWidth = 0.12F;
 
 /// At level 1 a hero has its tile to itself, and at level 3 it shares it with two others.
 float Stature(int level) { return ByLevel(level, 1.15F, 1.04F, 0.98F); }
@@ -38,7 +36,7 @@ struct Limbs {
 SceneObject& AddJoint(SceneObject& parent, std::string name, Vec3 pivot, const Shapes& shape) {
     SceneObject& joint = parent.AddChild(std::move(name));
     joint.SetLocalPosition(pivot);
-    if (!shape.pieces.empty()) AddInkLine(AddModel(joint, Placed({.at = -pivot}, shape)), InkWidth);
+    if (!shape.pieces.empty()) AddInkLine(AddModel(joint, Placed({.at = -pivot}, shape)), BattleInkWidth);
     return joint;
 }
 
@@ -115,9 +113,9 @@ Cue& AddSound(SceneObject& root, const AudioClip& clip) {
 Cue& AddFanfare(SceneObject& root, SceneObject& figure, float fromScale, Colour colour, int stars) {
     Cue& cue = root.Add<Cue>();
     cue.tracks = {Track::Scale(figure, Ramp(fromScale, 1, 0.35F, Easing::Overshoot)),
-                  Track::Flash(figure, Ramp(0.9F, 0, 0.4F))};
+                  Track::Flash(figure, Ramp(0.9F, 0, 0.25F))};
     cue.particles = {{AddEffect(root, "Fanfare", Axis::Up * 0.3F,
-                                {Shockwave(colour, 4.5F), Twinkles({White, colour}, stars, 2.6F, 1.7F)})}};
+                                {Shockwave(colour, 4.5F), Twinkles({White, colour}, stars, 3.6F, 2.2F)})}};
     return cue;
 }
 

@@ -33,13 +33,13 @@ Shapes Cluster(int level) {
 }
 
 /// A fur-trimmed bonnet, then a diadem, then a crown of ice.
-Shapes Headdress(int level, Colour hair) {
+Shapes Headdress(int level) {
     if (level == 1) {
         return Worn({Cap(Sky, 1.6F), Band(White, 0.6F),
                      Smooth(Sphere{.at = {0, 1.9F, 0}, .size = 1.15F, .colour = White, .sides = 6})});
     }
     const float height = ByLevel(level, 0.0F, 1.8F, 2.6F);
-    Shapes crown{Cap(hair, 1.3F), Band(ByLevel(level, Sky, Blue, Gold), 0.35F), Icicle({0, 0, 1.6F}, 1, height),
+    Shapes crown{Cap(Sky, 1.3F), Band(ByLevel(level, Sky, Blue, Gold), 0.35F), Icicle({0, 0, 1.6F}, 1, height),
                  Mirrored(Icicle({0.9F, 0, 1.35F}, 0.8F, height * 0.75F, -16))};
     if (level == 3)
         crown += Mirrored({Icicle({1.6F, 0, 0.5F}, 0.8F, 1.9F, -30), Icicle({1.2F, 0, -1.1F}, 0.8F, 1.8F, -20)});
@@ -59,14 +59,16 @@ Gear Equip(const Outfit& outfit, int level) {
         Rod{.from = {0, -1.9F, 0}, .to = {0, 2, 0}, .width = 0.36F, .colour = ByLevel(level, Navy, Silver, Gold)},
         Cone{.at = {0, 2, 0}, .size = {0.4F, 0.6F, 0.4F}, .colour = Metal(level), .top = 2.6F},
         Placed({.at = {0, 1.9F, 0}}, Cluster(level))};
-    return {.head = {Headdress(level, outfit.hair), Fringe(outfit.hair), Mirrored(tress)},
+    return {.head = {Headdress(level), Fringe(outfit.hair), Mirrored(tress)},
             .body = {LeftArm(outfit), Collar(White), gown},
             .weapon = {RightArm(outfit, hand), Placed({.at = hand, .turn = {-6, 0, -10}}, staff)}};
 }
 
-const Template Burst = EffectTemplate(
-    "Ice_BulletHit", {Stain(Cyan.WithAlpha(0.8F), 1), Shockwave(White, 1), Puffs({White, Ice}, 6, 0.7F, 0.5F),
-                      Debris(ParticleLook::Shard, {Cyan, Sky, White}, 8, 1.2F, 0.26F)});
+const Template Burst =
+    EffectTemplate("Ice_BulletHit",
+                   {Stain(Cyan.WithAlpha(0.8F), 1), Shockwave(White, 1), Puffs({White, Ice}, 7, 0.9F, 0.55F),
+                    Debris(ParticleLook::Shard, {Cyan, Sky, White}, 9, 1.3F, 0.3F)},
+                   0.6F);
 
 const std::vector<Template> Shards = PerLevel("Shard", [](SceneObject& root, int level) {
     BuildBullet<BulletBehavior_Ice>(root, {.model = Aimed({0, 0, -2.4F}, Placed({.size = 1.25F}, Cluster(level))),

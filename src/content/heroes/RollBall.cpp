@@ -18,7 +18,7 @@ namespace {
 using namespace Palette;
 using namespace Figure;
 
-constexpr float BallRadius = 2.4F;
+constexpr float BallRadius = 2.6F;
 constexpr float CarriedRadius = 1.45F;
 constexpr Vec3 Carried{2.5F, 2, 1.5F};
 
@@ -73,8 +73,9 @@ Gear Equip(const Outfit& outfit, int level) {
             .missile = Placed({.at = Carried, .size = CarriedRadius}, Ball(level))};
 }
 
-const Template Impact = EffectTemplate(
-    "RollBall_BulletHit", {Puffs({Cream, White}, 5, 3, 2.2F), Debris(ParticleLook::Cube, {Steel, Stone}, 3, 5, 0.8F)});
+const Template Impact =
+    EffectTemplate("RollBall_BulletHit",
+                   {Puffs({Cream, White}, 5, 3, 2.2F), Debris(ParticleLook::Cube, {Steel, Stone}, 3, 5, 0.8F)}, 2);
 
 void BuildBall(SceneObject& root, int level) {
     ParticleDefinition dust = Wake(ParticleLook::Puff, {Cream, White}, 1.8F, 1.2F);

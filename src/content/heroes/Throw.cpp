@@ -1,3 +1,4 @@
+#include "content/effects/FireTongue.h"
 #include "content/heroes/Bullets.h"
 #include "content/heroes/HeroDesign.h"
 #include "content/kit/Model.h"
@@ -55,16 +56,19 @@ Shapes Hat(int level) {
 }
 
 Gear Equip(const Outfit& outfit, int level) {
-    const Shapes pigtail = Smooth({Sphere{.at = {2.05F, -0.3F, -0.6F}, .size = 1.35F, .colour = outfit.hair, .sides = 6}, Sphere{.at = {2.2F, -1.25F, -0.6F}, .size = 0.95F, .colour = outfit.hair, .sides = 5}});
+    const Shapes pigtail =
+        Smooth({Sphere{.at = {2.05F, -0.3F, -0.6F}, .size = 1.35F, .colour = outfit.hair, .sides = 6},
+                Sphere{.at = {2.2F, -1.25F, -0.6F}, .size = 0.95F, .colour = outfit.hair, .sides = 5}});
     return {.head = {Hat(level), Fringe(outfit.hair), Mirrored(pigtail)},
             .body = {LeftArm(outfit), Collar(White)},
             .weapon = RightArm(outfit, {2.4F, 1.9F, 1.2F}),
             .missile = Placed({{2.75F, 3.2F, 1.5F}, ByLevel(level, 2.2F, 2.4F, 2.6F), {0, -20, -12}}, Bomb(level))};
 }
 
-const Template Blast =
-    EffectTemplate("Throw_BulletHit", {Stain(Plum.WithAlpha(0.45F), 1), Shockwave(Magenta, 1), Fireball(0.85F, Magenta),
-                                       Sparks({Yellow, Pink, White}, 9, 1.2F)});
+const Template Blast = EffectTemplate("Throw_BulletHit",
+                                      {Stain(Plum.WithAlpha(0.45F), 1), Shockwave(Magenta, 1), Fireball(0.85F, Magenta),
+                                       Sparks({Yellow, Pink, White}, 9, 1.4F)},
+                                      0.6F);
 
 const std::vector<Template> Bombs = PerLevel("Bomb", [](SceneObject& root, int level) {
     BuildBullet<BulletBehavior_Throw>(root, {.model = Placed({.size = ByLevel(level, 2.2F, 2.4F, 2.6F)}, Bomb(level)),
@@ -76,24 +80,36 @@ const std::vector<Template> Bombs = PerLevel("Bomb", [](SceneObject& root, int l
                                              .sound = SoundBank::ThrowImpact});
 });
 
-const Template BurningGround{
-    "FlamePath", [](SceneObject& root) {
-        root.SetLayer(Layers::Find("EnemyDetector"));
-        root.Add<FlamePathBehavior>();
-        SphereCollider& heat = root.Add<SphereCollider>();
-        heat.isTrigger = true;
-        heat.radius = FireRadius - 0.5F;  // A monster's body touches it before its feet are in the fire.
+void BuildBurningGround(SceneObject& root) {
+    root.SetLayer(Layers::Find("EnemyDetector"));
+    root.Add<FlamePathBehavior>();
+    SphereCollider& heat = root.Add<SphereCollider>();
+    heat.isTrigger = true;
+    heat.radius = FireRadius - 1;  // A monster's body touches it before its feet are in the fire.
 
-        SceneObject& embers =
-            AddLimb(root, "Embers", {},
-                    {SoftDisc{.size = 2.2F * FireRadius, .colour = Crimson.WithAlpha(0.75F), .core = 0.75F},
-                     SoftDisc{.at = {0, 0.03F, 0}, .size = 1.7F * FireRadius, .colour = Orange.WithAlpha(0.9F)}},
-                    Materials::Flat);
-        AddEffect(root, {Flames(FireRadius * 0.8F, 1.9F, 32)});
-        Cue& spread = root.Add<Cue>();
-        spread.playOnEnable = true;
-        spread.tracks = {Track::Scale(embers, Ramp(0.3F, 1, 0.2F, Easing::Out))};
-    }};
+    SceneObject& embers =
+        AddLimb(root, "Embers", {},
+                {SoftDisc{.size = 2.2F * FireRadius, .colour = Crimson.WithAlpha(0.75F), .core = 0.75F},
+                 SoftDisc{.at = {0, 0.03F, 0}, .size = 1.7F * FireRadius, .colour = Orange.WithAlpha(0.9F)}},
+                Materials::Flat);
+    Cue& spread = root.Add<Cue>();
+    spread.playOnEnable = true;
+    spread.tracks = {Track::Scale(embers, Ramp(0.3F, 1, 0.2F, Easing::Out))};
+
+    // Two sets of tongues, one rising while the other sinks.
+    const Shapes tongues =
+        Around(3, {FireTongue({0, 0, FireRadius * 0.75F}, 1.6F, 3.2F), FireTongue({1.3F, 0, 0.4F}, 1.3F, 2.6F)});
+    const Vec3 low{1, 0.45F, 1};
+    const Vec3 high{1, 1.1F, 1};
+    Cue& flicker = root.Add<Cue>();
+    flicker.loop = flicker.playOnEnable = true;
+    flicker.tracks = {Track::Stretch(AddLimb(embers, "Rising", {}, tongues), {{0, low}, {0.18F, high}, {0.36F, low}}),
+                      Track::Stretch(AddLimb(embers, "Sinking", {}, Placed({.turn = {0, 60, 0}}, tongues)),
+                                     {{0, high}, {0.18F, low}, {0.36F, high}})};
+    AddEffect(root, {Flames(FireRadius * 0.8F, 1.6F, 16)});
+}
+
+const Template BurningGround{"FlamePath", BuildBurningGround};
 
 WeaponBehavior_Base& Arm(SceneObject& root) {
     auto& weapon = AddWeapon<WeaponBehavior_Throw, AbilityManager_Throw>(root, Bombs);
@@ -106,8 +122,13 @@ WeaponBehavior_Base& Arm(SceneObject& root) {
 /// A pirate girl with a lit bomb.
 HeroDesign ThrowDesign() {
     return {.type = RoleType::Throw,
-            .outfit =
-                {.cloth = Magenta, .cape = Plum, .hair = Pink, .iris = Magenta, .skin = Rgb(0xF0B684), .gloves = Plum, .frown = 6},
+            .outfit = {.cloth = Magenta,
+                       .cape = Plum,
+                       .hair = Pink,
+                       .iris = Magenta,
+                       .skin = Rgb(0xF0B684),
+                       .gloves = Plum,
+                       .frown = 6},
             .gear = Equip,
             .attack = {.windUp = {.swing = {-75, 25, 0}, .lean = {-14, 22, 0}, .squash = 0.12F},
                        .strike = {.swing = {15, -20, 35}, .thrust = 0.7F, .lean = {14, -25, 0}, .squash = -0.12F},

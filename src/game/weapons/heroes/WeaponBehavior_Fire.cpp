@@ -49,6 +49,7 @@ void WeaponBehavior_Fire::Ignite() {
         .SetDuration(1)
         .SetScale({1, 1, static_cast<float>(AtkCell()) / AuthoredCells});
     roleEntity->Attack();
+    Object().SetRotation(alongLine);  // `Attack` has turned it to its target, and so away from its own flame.
 
     // One roar for the whole tile, however many units stand on it.
     const auto mainUnit = buildingEntity->RoleEntity();
