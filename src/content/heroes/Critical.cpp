@@ -87,12 +87,12 @@ void BuildSlug(SceneObject& root, int level) {
            .impact = Impact,
            .sound = SoundBank::CriticalImpact});
 
-    // It flies straight at where its monster was: so it is wide, to catch one that has walked on; flat, to clear
-    // the road; and as long as a step of its flight.
+    // It flies straight at where its monster was. So it reaches sideways and up, to catch one that has walked on,
+    // but not down, where the road is; and it is as long as a step of its flight.
     BoxCollider& sweep = root.Add<BoxCollider>();
     sweep.isTrigger = true;
-    sweep.centre = {0, 0, -1.2F};
-    sweep.size = {4.6F, 0.4F, 3.2F};
+    sweep.centre = {0, 0.8F, -1.2F};
+    sweep.size = {4, 2, 3.2F};
 }
 
 const std::vector<Template> Slugs = PerLevel("Slug", BuildSlug);

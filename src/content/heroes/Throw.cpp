@@ -18,7 +18,7 @@ namespace {
 using namespace Palette;
 using namespace Figure;
 
-constexpr float BombBlast = 4;
+constexpr float BombBlast = 4.5F;
 constexpr float FireRadius = 4;
 
 /// Of width 1, with its fuse on top.

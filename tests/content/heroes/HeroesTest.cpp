@@ -46,8 +46,9 @@ TEST_F(HeroBattleTest, EveryHeroHasAllThatItsSkillsCallFor) {
     for (const Template& model : Content::HeroTemplates()) {
         const RoleType type = model.Prototype().Get<RoleEntity>()->RoleType;
         OpenGame();
-        const RoleEntity& crowd = AddMonster(OnRoad(5), {.health = 1e6F});
-        for (const float dx : {-3.0F, 3.0F}) AddMonster(OnRoad(5, dx), {.health = 1e6F});
+        const int cell = type == RoleType::Throw ? 3 : 5;  // Bombs cannot fall next to their tile.
+        const RoleEntity& crowd = AddMonster(OnRoad(cell), {.health = 1e6F});
+        for (const float dx : {-3.0F, 3.0F}) AddMonster(OnRoad(cell, dx), {.health = 1e6F});
         const RoleEntity& hero = PlaceHero(type);
         Run(2);
         for (const Skill_Entity& skill : Tables::Current().skill.Data) {
