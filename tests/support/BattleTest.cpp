@@ -14,7 +14,7 @@ constexpr float ArrivalSeconds = 0.35F;
 
 }  // namespace
 
-BattleTest::BattleTest(std::initializer_list<GuideType> dueGuides) {
+BattleTest::BattleTest(std::initializer_list<GuideType> dueGuides, EBuildType buildType) : GameTest(buildType) {
     FinishGuidesExcept(dueGuides);
     UseMap(StraightRoad);
 }

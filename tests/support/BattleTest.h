@@ -29,7 +29,7 @@ protected:
         bool isBoss = false;
     };
 
-    explicit BattleTest(std::initializer_list<GuideType> dueGuides = {});
+    explicit BattleTest(std::initializer_list<GuideType> dueGuides = {}, EBuildType buildType = EBuildType::APK);
 
     /// For every map of the campaign.
     void UseMap(std::string_view text);

@@ -19,6 +19,7 @@ constexpr float ShelfWidth = 1044;
 constexpr float DeckTop = TopBarHeight + 90;
 constexpr float DeckHeight = 480;
 constexpr float CollectionTop = DeckTop + DeckHeight + 90;
+constexpr float CollectionHeight = DeckHeight + Gap.y + CatalogCellSize.y;
 
 SceneObject& AddShelf(SceneObject& page, const char* title, Colour colour, Frame frame) {
     SceneObject& shelf = Panel(page, title, "panel_navy", frame).Object();
@@ -39,14 +40,23 @@ SceneObject& AddGrid(SceneObject& shelf, std::string name) {
     return node;
 }
 
+/// Hollows that show where cards go.
+void AddSlots(SceneObject& shelf, int count) {
+    SceneObject& slots = AddGrid<GridLayoutGroup>(shelf, "Slots");
+    for (int i = 0; i < count; ++i) {
+        Image& slot = Panel(slots, "Slot", "panel_round", At({}, CatalogCellSize), Palette::Ink.WithAlpha(0.3F));
+        Icon(slot.Object(), "icon_cards", At({}, {120, 120}), Palette::White.WithAlpha(0.14F));
+    }
+}
+
 // The reversed grid also draws each row over the one below it, on which its menus hang.
 void AddCollection(View_CardCatalogPage& page) {
-    constexpr float Bottom = TabBarHeight + 56;
-    const Frame frame{
-        Anchor::Bottom, Anchor::Top, {0, (Bottom - CollectionTop) / 2}, {ShelfWidth, -Bottom - CollectionTop}};
-    page.m_cardNode2 =
-        AddGrid<GridLayoutGroupReverse>(AddShelf(page.Object(), "Collection", Palette::Purple, frame), "Cards");
-    for (std::size_t i = 0; i < Tables::Current().hero.Data.size(); ++i) AddCatalogCell(*page.m_cardNode2);
+    const Frame frame = At(Anchor::Top, {0, -CollectionTop - CollectionHeight / 2}, {ShelfWidth, CollectionHeight});
+    SceneObject& shelf = AddShelf(page.Object(), "Collection", Palette::Purple, frame);
+    const int heroCount = static_cast<int>(Tables::Current().hero.Data.size());
+    AddSlots(shelf, heroCount);
+    page.m_cardNode2 = AddGrid<GridLayoutGroupReverse>(shelf, "Cards");
+    for (int i = 0; i < heroCount; ++i) AddCatalogCell(*page.m_cardNode2);
 }
 
 /// The pointer goes through it: a tap on a card of the collection calls the swap off.
@@ -54,7 +64,7 @@ void AddSwapBackdrop(View_CardCatalogPage& page) {
     Image& dim = Dim(page.Object());
     dim.raycastTarget = false;
     SceneObject& backdrop = dim.Object();
-    const Frame hint = At(Anchor::Top, {0, -300 - CollectionTop - 560}, {960, 90});
+    const Frame hint = At(Anchor::Top, {0, -300 - CollectionTop - 600}, {960, 90});
     Label(backdrop, "Hint", "Tap the hero to <b>replace</b>", hint, Heavy(64));
     backdrop.SetActive(false);
     page.m_chooseBg = backdrop;
@@ -63,14 +73,9 @@ void AddSwapBackdrop(View_CardCatalogPage& page) {
 void AddDeck(View_CardCatalogPage& page) {
     const Frame frame = At(Anchor::Top, {0, -DeckTop - DeckHeight / 2}, {ShelfWidth, DeckHeight});
     SceneObject& shelf = AddShelf(page.Object(), "Battle Deck", Palette::Orange, frame);
-    SceneObject& slots = AddGrid<GridLayoutGroup>(shelf, "Slots");
+    AddSlots(shelf, EnhanceManager::DeckSize);
     page.m_cardNode = AddGrid<GridLayoutGroup>(shelf, "Cards");
-    for (int i = 0; i < EnhanceManager::DeckSize; ++i) {
-        SceneObject& slot =
-            Panel(slots, "Slot", "panel_round", At({}, CatalogCellSize), Palette::Ink.WithAlpha(0.35F)).Object();
-        Icon(slot, "icon_cards", At({}, {120, 120}), Palette::White.WithAlpha(0.18F));
-        AddCatalogCell(*page.m_cardNode);
-    }
+    for (int i = 0; i < EnhanceManager::DeckSize; ++i) AddCatalogCell(*page.m_cardNode);
 }
 
 }  // namespace

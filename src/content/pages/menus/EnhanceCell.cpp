@@ -13,7 +13,7 @@ constexpr float RungHeight = 280;
 constexpr float MedalSide = 208;
 constexpr float RailWidth = 48;
 /// Over the part of the ladder that has not been reached.
-constexpr Colour Shade = Palette::Ink.WithAlpha(0.6F);
+constexpr Colour Shade = Rgb(0x1B1F5C).WithAlpha(0.58F);
 /// The shade and the marker run on beyond the safe area.
 constexpr float Overhang = 600;
 
@@ -82,7 +82,7 @@ Text& AddBuyButton(SceneObject& bubble, std::string name, Paint paint) {
 
 /// Beside the medal, where the ends of the list cannot cut it off.
 void AddBubble(UI_EnhanceCell& cell) {
-    SceneObject& popup = Node(cell.Object(), "Popup", At({MedalSide / 2 + 222, 20}, {400, 310}));
+    SceneObject& popup = Node(cell.Object(), "Popup", At({MedalSide / 2 + 220, 20}, {400, 310}));
     Image& bubble = Panel(popup, "Bubble", "panel_cream", Fill());
     bubble.raycastTarget = true;
     Icon(popup, "bubble_tail", At(Anchor::Left, {-10, -20}, {48, 64}));
@@ -102,6 +102,7 @@ void AddBubble(UI_EnhanceCell& cell) {
 void BuildRung(SceneObject& root) {
     Band(Anchor::Bottom, 0, RungHeight).ApplyTo(root);
     auto& cell = root.Add<UI_EnhanceCell>();
+    Icon(root, "tower_storey", At({}, {560, RungHeight})).preserveAspect = false;
     cell.m_lockdown = AddShade(root, "LowerShade", 0, 0.5F);
     cell.m_locktop = AddShade(root, "UpperShade", 0.5F, 1);
     cell.m_line = AddMarker(root);
@@ -111,11 +112,14 @@ void BuildRung(SceneObject& root) {
 }
 
 void BuildTop(SceneObject& root) {
-    Band(Anchor::Bottom, 0, 520).ApplyTo(root);
+    Band(Anchor::Bottom, 0, 640).ApplyTo(root);
+    Icon(root, "tower_crown", At(Anchor::Bottom, {0, 120}, {680, 240}));
     Blocker(root, "Shade", Shade, Fill({-Overhang / 2, -2400, -Overhang / 2, 0}));  // Up to the top of any screen.
-    AddRail(root, 0.4F);
-    AddSunburst(root, At({0, 0}, {560, 560}), Palette::Cyan.WithAlpha(0.7F));
-    Icon(root, "icon_crystal", At({0, 0}, {320, 320}));
+    AddRail(root, 0.22F);
+    constexpr Vec2 CrystalAt{0, 380};
+    AddSunburst(root, At(Anchor::Bottom, CrystalAt, {620, 620}), Palette::Cyan.WithAlpha(0.7F));
+    SceneObject& crystal = Icon(root, "icon_crystal", At(Anchor::Bottom, CrystalAt, {300, 300})).Object();
+    AddIdleCue(crystal, {Track::Move(crystal, Axis::Up, Swing(10, 3))});
 }
 
 }  // namespace
@@ -125,8 +129,9 @@ const Template LadderTop{View_EnhancePage::TopTemplate, BuildTop};
 
 void AddLadderFoot(SceneObject& content, float height) {
     SceneObject& foot = Node(content, "Foot", Band(Anchor::Bottom, height / 2, height));
-    AddProgress(AddRail(foot, 1)).SetValue(1);
-    Ribbon(foot, "Enhancements", At({0, 10}, {700, 140}), Palette::Purple);
+    Icon(foot, "tower_foot", At(Anchor::Top, {0, -130}, {900, 260}));
+    AddProgress(AddRail(Node(foot, "Stub", Band(Anchor::Top, -30, 60)), 1)).SetValue(1);
+    Ribbon(foot, "Enhancements", At(Anchor::Top, {0, -196}, {600, 120}), Palette::Purple);
 }
 
 }  // namespace Content::Ui

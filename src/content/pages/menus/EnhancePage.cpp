@@ -23,7 +23,7 @@ void AddEnhancePage(SceneObject& canvas) {
     list.content = content.Get<RectTransform>();
     list.bottomToTop = true;
     list.itemTemplates = {LadderRung, LadderTop};
-    list.startPadding = 200;
+    list.startPadding = 310;
     AddLadderFoot(content, list.startPadding);
 
     page.mListView = list;

@@ -29,7 +29,7 @@ ParticleDefinition FallingConfetti() {
 void AddHeroUnlockPage(SceneObject& canvas) {
     auto& page = AddPage<View_HeroUnlockPage>(canvas);
     SceneObject& root = page.Object();
-    page.m_btnCloseBg = Dim(root, 0.88F).Object();
+    page.m_btnCloseBg = Curtain(root).Object();
 
     SceneObject& stage = Node(root, "Stage", At({0, 60}, {720, 720}));
     AddSunburst(stage, Fill(Insets::All(-230)), Palette::Gold);

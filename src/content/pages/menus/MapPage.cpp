@@ -19,14 +19,14 @@ void AddHeading(View_MapPage& page) {
 }
 
 void AddIsland(View_MapPage& page) {
-    SceneObject& stage = Node(page.Object(), "Stage", At({0, 10}, {960, 960}));
-    Image& island = Icon(stage, "Map", {}, Fill());
+    SceneObject& stage = Node(page.Object(), "Stage", At({0, -10}, {960, 960}));
+    Image& island = Icon(stage, "Map", {}, Fill(Insets::All(10)));
     AddIdleCue(island.Object(), {Track::Move(island.Object(), Axis::Up, Swing(8, 4))});
     page.m_imgMap = island;
     page.m_spriteMap = Maps::Pictures();
 
     const auto arrow = [&](const char* name, float side) -> SceneObject& {
-        Button& button = IconButton(stage, name, Paint::Blue, At({side * 458, 0}, {124, 150}), "icon_chevron");
+        Button& button = IconButton(stage, name, Paint::Blue, At({side * 464, 0}, {120, 140}), "icon_chevron");
         if (side < 0) button.Object().Child(0).SetLocalRotation(AngleAxis(180, Axis::Forward));
         return button.Object();
     };
@@ -35,7 +35,7 @@ void AddIsland(View_MapPage& page) {
 }
 
 void AddGift(View_MapPage& page) {
-    SceneObject& node = Node(page.Object(), "Reward", At(Anchor::Bottom, {396, ButtonRow + 24}, {180, 180}));
+    SceneObject& node = Node(page.Object(), "Reward", At(Anchor::Bottom, {-396, ButtonRow + 24}, {180, 180}));
     SceneObject& shine = AddSunburst(node, Fill(Insets::All(-90)), Palette::Yellow);
     shine.SetActive(false);
     Image& box = Icon(node, "Gift", Sprite("icon_gift"), Fill());

@@ -15,9 +15,16 @@ SceneObject& UpgradeMark(SceneObject& parent, Frame frame) {
 
 Track Hop(SceneObject& target, float height) { return Track::Move(target, Axis::Up, Pulse(0, height, 0.8F)); }
 
+Image& Curtain(SceneObject& parent) {
+    Image& curtain = Dim(parent);
+    curtain.colour = Rgb(0x2A2270);
+    Icon(curtain.Object(), "glow", At({0, 100}, {1500, 1500}), Palette::Purple.WithAlpha(0.7F));
+    return curtain;
+}
+
 SceneObject& ContinuePrompt(SceneObject& parent) {
     SceneObject& prompt =
-        Label(parent, "Continue", "Tap to continue", At(Anchor::Bottom, {0, 300}, {800, 80}), Heavy(56)).Object();
+        Label(parent, "Continue", "Tap to continue", At(Anchor::Bottom, {0, 270}, {800, 80}), Heavy(56)).Object();
     AddIdleCue(prompt, {Track::Scale(prompt, Pulse(1, 1.07F, 1.3F))});
     return prompt;
 }
@@ -35,8 +42,8 @@ ParticleDefinition StarBurst(int count, float reach) {
     return {.look = ParticleLook::Star,
             .burst = count,
             .radius = reach * 0.2F,
-            .life = {0.5F, 0.8F},
-            .speed = {reach * 2.5F, reach * 5},
+            .life = {0.3F, 0.4F},
+            .speed = {reach * 3, reach * 6},
             .size = {40, 90},
             .drag = 4,
             .colours = {Palette::White, Palette::Yellow, Palette::Gold},

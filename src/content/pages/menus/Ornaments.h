@@ -11,6 +11,8 @@ namespace Content::Ui {
 SceneObject& UpgradeMark(SceneObject& parent, Frame frame);
 /// The endless hop of such a mark.
 Engine::Track Hop(SceneObject& target, float height = 14);
+/// Hides and blocks the menus, behind a page that celebrates something.
+Engine::Image& Curtain(SceneObject& parent);
 /// A breathing line of text near the bottom of the screen.
 SceneObject& ContinuePrompt(SceneObject& parent);
 /// Particles, measured in UI units, that play whenever their object is switched on.

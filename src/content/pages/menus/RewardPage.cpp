@@ -32,7 +32,7 @@ void BuildCell(SceneObject& root) {
 const Template RewardCell{"RewardCell", BuildCell};
 
 SceneObject& AddCellGrid(SceneObject& page) {
-    SceneObject& content = Node(page, "Cells", At({0, -170}, {1000, 560}));
+    SceneObject& content = Node(page, "Cells", At({0, -240}, {1000, 560}));
     auto& grid = content.Add<GridLayoutGroup>();
     grid.cellSize = CellSize;
     grid.spacing = {24, 28};
@@ -46,10 +46,10 @@ SceneObject& AddCellGrid(SceneObject& page) {
 void AddRewardPage(SceneObject& canvas) {
     auto& page = AddPage<View_RewardPage>(canvas);
     SceneObject& root = page.Object();
-    page.m_btnClose = Dim(root, 0.88F).Object().Add<Button>();
+    page.m_btnClose = Curtain(root).Object().Add<Button>();
     page.m_btnClose->transition = ButtonTransition::None;
 
-    SceneObject& heading = Node(root, "Heading", At({0, 400}, {760, 460}));
+    SceneObject& heading = Node(root, "Heading", At({0, 330}, {760, 460}));
     AddSunburst(heading, At({0, 70}, {860, 860}), Palette::Gold);
     Icon(heading, "icon_gift", At({0, 90}, {320, 320}));
     Ribbon(heading, "Rewards", At({0, -130}, {760, 170}), Palette::Orange);

@@ -45,15 +45,16 @@ Image& AddTab(View_ShellPage& page, SceneObject& bar, const std::string& caption
     Label(button, "Caption", caption, At({0, -66}, {300, 50}), Heavy(38), Palette::Silver);
 
     SceneObject& selected = Panel(tab, "Selected", "button_blue", Fill({6, -30, 6, -60})).Object();
-    SceneObject& raised = Icon(selected, icon, At(Anchor::Top, {0, -74}, {180, 180})).Object();
-    Label(selected, "Caption", caption, At(Anchor::Top, {0, -196}, {320, 60}), Heavy(50));
+    SceneObject& raised = Icon(selected, icon, At(Anchor::Top, {0, -68}, {172, 172})).Object();
+    Label(selected, "Caption", caption, At(Anchor::Top, {0, -188}, {320, 60}), Heavy(50));
     AddCue(selected, {PopIn(raised)}).playOnEnable = true;
     return picture;
 }
 
 /// Gives the tab its mark, and returns the cue that makes the mark hop.
 Cue& AddTip(SceneObject& tab) {
-    SceneObject& mark = UpgradeMark(tab, At({108, 52}, {76, 76}));
+    SceneObject& mark = Icon(tab, "badge_alert", At({104, 62}, {68, 68})).Object();
+    mark.SetActive(false);
     Cue& cue = AddCue(mark, {Hop(mark)});
     cue.loop = true;
     return cue;
