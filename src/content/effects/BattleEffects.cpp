@@ -28,15 +28,15 @@ Effect Flamethrower(Gradient colours, Colour ember, float width) {
     constexpr float Flight = 0.36F;
     const float speed = Length(Aim) / Flight;
     const ParticleDefinition jet{.look = ParticleLook::Puff,
-                                 .rate = 70,
+                                 .rate = 100,
                                  .shape = EmitterShape::Cone,
-                                 .angle = width,
+                                 .angle = width * 0.7F,
                                  .direction = Normalised(Aim),
                                  .life = Flight,
                                  .speed = {speed * 0.8F, speed * 1.05F},
                                  .size = {width * 0.7F, width},
                                  .gravity = -2 * Climb / (Flight * Flight),
-                                 .sizeOverLife = {{0, 0.25F}, {0.75F, 1}, {1, 0.3F, Easing::In}},
+                                 .sizeOverLife = {{0, 0.3F}, {0.75F, 1, Easing::Out}, {1, 0.3F, Easing::In}},
                                  .colourOverLife = std::move(colours)};
     ParticleDefinition embers = jet;
     embers.look = ParticleLook::Star;
@@ -81,13 +81,13 @@ Effect OuterRing(Colour colour, ParticleLook look, Tints bits) {
 }  // namespace
 
 std::vector<Corvane::Particle> BattleParticles() {
-    const Gradient hotter{{0, White}, {0.2F, Yellow}, {0.45F, Red}, {0.75F, Magenta}, {1, Purple}};
+    const Gradient hotter{{0, Cyan}, {0.06F, White}, {0.14F, Yellow}, {0.35F, Flame}, {0.65F, Red}, {1, Crimson}};
     const Gradient fire{{0, Cream}, {0.2F, Yellow}, {0.5F, Orange}, {0.8F, Flame}, {1, Red}};
     const std::vector<Template> effects{
         {"Fx_BuyTrail", BuildBuyTrail},
         {"BulletHit_Thunder", BuildThunder},
         EffectTemplate("Flamethrower", Flamethrower(fire, Yellow, 4)),
-        EffectTemplate("Flamethrower_Pro", Flamethrower(hotter, White, 4.6F)),
+        EffectTemplate("Flamethrower_Pro", Flamethrower(hotter, White, 5.4F)),
         EffectTemplate("Fire_BulletHit", {Puffs({Yellow, Orange, Flame}, 3, 2.2F, 2)}, 2),
         // The rest are for a radius of 1, and scaled to the radius that they hurt.
         EffectTemplate(

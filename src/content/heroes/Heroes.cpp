@@ -21,9 +21,8 @@ HeroDesign DesignOf(RoleType type) { return Designs.at(static_cast<std::size_t>(
 
 /// From the hero's left, so that the weapon in its right hand points away from the face.
 Sprite Photograph(std::string name, std::function<Shapes()> subject, int pixels, Bounds frame) {
-    const Template still{name, [subject = std::move(subject)](SceneObject& root) {
-AddInkLine(AddModel(root, subject()), 0.085F);
-}};
+    const Template still{
+        name, [subject = std::move(subject)](SceneObject& root) { AddInkLine(AddModel(root, subject()), 0.085F); }};
     return {std::move(name), Picture{.subject = still,
                                      .size = {pixels, pixels},
                                      .turn = {9, 156, 0},
@@ -46,7 +45,7 @@ const std::vector<Template>& HeroTemplates() {
 }
 
 Sprite HeroPortrait(RoleType type, int level) {
-    return Photograph(Fmt("Portrait_{}_{}", EnumName(type), level), [=] { return Statue(DesignOf(type), level); }, 400,
+    return Photograph(Fmt("Portrait_{}_{}", EnumName(type), level), [=] { return Statue(DesignOf(type), level); }, 320,
                       {{-2.6F, -0.25F, 0.6F}, {3.8F, 7.7F, 0.6F}});
 }
 

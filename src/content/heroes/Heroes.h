@@ -9,7 +9,7 @@
 
 namespace Content {
 
-/// A unit of each hero type, in the order of `RoleType`. It stands on its origin, is 6 to 7 tall and 3.5 wide,
+/// A unit of each hero type, in the order of `RoleType`. It stands on its origin, is about 7 tall and 4 wide,
 /// and looks towards -z until it has a target.
 const std::vector<Engine::Template>& HeroTemplates();
 

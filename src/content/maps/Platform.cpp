@@ -32,7 +32,9 @@ void AddGrounds(SceneObject& platform) {
     SceneObject& group = platform.AddChild("Group");
     AddLimb(group, "Level 1", {}, Pad(Rgb(0x6FA8DC)));
     AddLimb(group, "Level 2", {}, Pad(Rgb(0xA872F0), Studs(Palette::Silver, 1.3F))).SetActive(false);
-    AddLimb(group, "Level 3", {}, Pad(Rgb(0xFFB52E), Studs(Palette::Red, 1.7F))).SetActive(false);
+    // The heroes of this level wear gold themselves, and need something dark to stand out against.
+    const Box carpet{.at = {0, 1, 0}, .size = {6.2F, 0.06F, 6.2F}, .colour = Palette::Plum};
+    AddLimb(group, "Level 3", {}, Pad(Rgb(0xFFB52E), {carpet, Studs(Palette::Red, 1.7F)})).SetActive(false);
 }
 
 /// One unit at level 1, two at level 2 and three at level 3; the first always stands in front.
