@@ -4,7 +4,6 @@
 #include "engine/core/Strings.h"
 #include "game/battle/tiles/BuildingEntity.h"
 #include "game/battle/tiles/BuildingManager.h"
-#include "game/guides/GuideManager.h"
 #include "game/guides/View_TutorialPage.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
@@ -15,8 +14,6 @@ namespace Playtest {
 namespace {
 
 constexpr float ReactionSeconds = 0.4F;
-
-bool IsGuideRunning() { return GuideManager::IsInitialized() && GuideManager::Instance().IsGuideRunning(); }
 
 }  // namespace
 
@@ -58,7 +55,7 @@ bool Player::FollowGuide() {
 }
 
 void Player::Photograph(const std::string& name) {
-    if (m_photographed.insert(name).second) m_session.Screenshot(name);
+    if (m_habits.takesPictures && m_photographed.insert(name).second) m_session.Screenshot(name);
 }
 
 }  // namespace Playtest

@@ -14,6 +14,8 @@ struct Habits {
     bool usesDoubleSpeed = false;
     /// Off: no card is upgraded and no enhancement bought, but for the one that a guide insists on.
     bool upgradesInMenus = true;
+    /// Of waves and pages, in a session that has a picture folder.
+    bool takesPictures = true;
 };
 
 /// Someone who looks at the screen a few times a second and does the one thing that it calls for. Nothing is

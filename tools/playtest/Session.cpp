@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/platform/OffscreenRenderer.h"
 #include "engine/services/PlayerFiles.h"
 #include "game/data/SceneNames.h"
@@ -35,6 +37,7 @@ void Session::BeginRun(const SaveEntries& saveInMemory) {
                                   .seed = m_options.seed + SeedStepPerRun * static_cast<std::uint64_t>(m_restarts),
                                   .unixStartTime = FirstStartUnixTime + m_realSeconds});
     Log::SetErrorObserver([this](std::string_view line) { m_errors.emplace_back(line); });
+    ResizeWindow(m_options.windowSize);
     Content::Install(m_options.content);
     if (m_options.saveFolder) {
         KeepPlayerFilesIn(*m_options.saveFolder);
@@ -58,6 +61,19 @@ void Session::Restart() {
     ++m_restarts;
     BeginRun(save);
     Launch();
+}
+
+void Session::Reinstall() {
+    if (HasSaveFolder()) throw FatalError("the save in a folder is never thrown away");
+    ++m_restarts;
+    BeginRun({});
+}
+
+void Session::ResizeWindow(Vec2i size) {
+    m_options.windowSize = size;
+    const Vec2i used = Letterbox::Inside(size).size;
+    Screen::Current().width = used.x;
+    Screen::Current().height = used.y;
 }
 
 void Session::Step() {

@@ -12,6 +12,7 @@
 
 #include "content/Content.h"
 #include "engine/Runtime.h"
+#include "engine/core/Math.h"
 #include "engine/services/SaveStore.h"
 
 namespace Engine {
@@ -26,6 +27,7 @@ struct SessionOptions {
     std::optional<std::filesystem::path> pictureFolder;  ///< Without one nothing is drawn.
     std::uint64_t seed = 1;
     float framesPerSecond = 60;
+    Engine::Vec2i windowSize{540, 960};  ///< In pixels.
     Content::Options content;
 };
 
@@ -54,6 +56,11 @@ public:
     void Launch();
     /// Ends the run on the spot, as a kill would, and launches the program again.
     void Restart();
+    /// Ends the run, and begins one without a save or a scene. It is a `FatalError` with a save folder.
+    void Reinstall();
+    bool HasSaveFolder() const { return m_options.saveFolder.has_value(); }
+    /// The game gets as much of it as it does of a real window. Later runs keep the size.
+    void ResizeWindow(Engine::Vec2i size);
 
     void Step();
     /// Runs frames for that much real time; at least one.

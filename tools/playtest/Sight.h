@@ -3,13 +3,16 @@
 #include "corvane/pages/UIController.h"
 #include "corvane/pages/UIPage.h"
 #include "engine/core/Scenes.h"
+#include "game/battle/pages/View_GamePage.h"
 #include "game/data/SceneNames.h"
+#include "game/guides/GuideManager.h"
 
 // What a player sees at a glance.
 namespace Playtest {
 
 inline bool IsInBattle() { return Engine::Scenes::ActiveName() == SceneNames::Game; }
 inline bool IsInMenus() { return Engine::Scenes::ActiveName() == SceneNames::Main; }
+inline bool IsGuideRunning() { return GuideManager::IsInitialized() && GuideManager::Instance().IsGuideRunning(); }
 
 /// The page, if the scene has it and it is displayed.
 template <class Page>
@@ -18,5 +21,7 @@ Engine::Ref<Page> Shown() {
     const Engine::Ref<Page> page = Corvane::UIController::GetPage<Page>();
     return page->IsPageDisplayed() ? page : nullptr;
 }
+
+inline bool IsBossAnnounced() { return Shown<View_GamePage>() && View_GamePage::Current().m_objBossTip->IsActive(); }
 
 }  // namespace Playtest

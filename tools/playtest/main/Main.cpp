@@ -6,6 +6,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Strings.h"
 #include "engine/services/Files.h"
+#include "playtest/main/CheckCommands.h"
 #include "playtest/main/PlayCommands.h"
 
 using namespace Engine;
@@ -21,6 +22,19 @@ void Tell(std::string_view line) {
     std::fputs(Fmt("playtest: {}\n", line).c_str(), stderr);
 }
 
+Vec2i ParseSize(const std::string& text) {
+    constexpr int Shortest = 180;
+    constexpr int Longest = 4096;
+    const auto sides = Split(text, 'x');
+    const Vec2i size =
+        sides.size() == 2 ? Vec2i{ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0)} : Vec2i{};
+    if (std::min(size.x, size.y) < Shortest || std::max(size.x, size.y) > Longest) {
+        throw CLI::ValidationError("--size",
+                                   Fmt("{} is not WIDTHxHEIGHT, each from {} to {}", text, Shortest, Longest));
+    }
+    return size;
+}
+
 void AddSessionOptions(CLI::App& command, SessionOptions& options) {
     const auto addFolder = [&](const char* name, auto& folder, const char* help) {
         const auto take = [&folder](const std::string& text) { folder = text; };
@@ -29,6 +43,9 @@ void AddSessionOptions(CLI::App& command, SessionOptions& options) {
     addFolder("--assets", options.assetFolder, "Where tables, maps and sprites are (default: beside the program)");
     addFolder("--save-dir", options.saveFolder, "Where progress and events are kept (default: in memory only)");
     addFolder("--out", options.pictureFolder, "Save screenshots there");
+    const auto setSize = [&options](const std::string& text) { options.windowSize = ParseSize(text); };
+    command.add_option_function<std::string>("--size", setSize, "The window's size in pixels (default: 540x960)")
+        ->option_text("WxH");
     command.add_option("--seed", options.seed, "The same seed plays the same game")->capture_default_str();
     command.add_option("--fps", options.framesPerSecond, "Frames in a second of the game's time")
         ->check(CLI::Range(10, 1000))
@@ -55,7 +72,7 @@ ExitCode Run(Command& command, const SessionOptions& options) {
 }
 
 ExitCode Main(int argc, char** argv) {
-    const std::array commands{BattleCommand(), CampaignCommand()};
+    const std::array commands{BattleCommand(), CampaignCommand(), MonkeyCommand(), TourCommand()};
     SessionOptions options{.assetFolder = Files::ProgramFolder() / "assets"};
     Command* chosen = nullptr;
 

@@ -1,0 +1,261 @@
+#include "playtest/Tour.h"
+
+#include <algorithm>
+
+#include "engine/core/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Slider.h"
+#include "game/LoadingScene.h"
+#include "game/battle/GameSpeed.h"
+#include "game/battle/pages/SettlementPages.h"
+#include "game/battle/pages/View_GamePage.h"
+#include "game/battle/pages/View_RevelationSkillPage.h"
+#include "game/battle/tiles/BuildingEntity.h"
+#include "game/battle/tiles/BuildingManager.h"
+#include "game/battle/waves/AreaManager.h"
+#include "game/battle/waves/EnemySpawnPoint.h"
+#include "game/data/GameData.h"
+#include "game/data/Tables.h"
+#include "game/guides/View_TutorialPage.h"
+#include "game/menus/EnhanceManager.h"
+#include "game/menus/View_ComicPage.h"
+#include "game/menus/View_MapPage.h"
+#include "game/menus/View_ShellPage.h"
+#include "game/menus/cards/UI_CardCatalogCell.h"
+#include "game/menus/cards/UI_CardCatalogPopup.h"
+#include "game/menus/cards/View_CardCatalogPage.h"
+#include "game/menus/enhance/EnhanceLadder.h"
+#include "game/menus/enhance/UI_EnhanceCell.h"
+#include "game/menus/enhance/View_EnhancePage.h"
+#include "game/menus/rewards/View_HeroUnlockPage.h"
+#include "game/menus/rewards/View_RewardPage.h"
+#include "game/menus/settings/View_SettingPage.h"
+#include "game/skills/Item_CardSkill.h"
+#include "game/skills/View_LevelUpPage.h"
+#include "playtest/BattlePlayer.h"
+#include "playtest/PreparedSave.h"
+#include "playtest/Session.h"
+#include "playtest/Sight.h"
+
+using namespace Engine;
+using Corvane::UIController;
+
+namespace Playtest {
+namespace {
+
+// In real time.
+constexpr float LongestWaitSeconds = 10;
+constexpr float LongestBattleSeconds = 20 * 60;
+constexpr float LongestAmbushSeconds = 60;
+
+/// Winning it brings a reward, and a hero for whom the deck has no room.
+constexpr int ShowMap = 4;
+constexpr float GiftOfSilver = 1000;
+constexpr Habits Companion{.takesPictures = false};
+
+template <class Page>
+Page& PageOf() {
+    return *UIController::GetPage<Page>();
+}
+
+template <class Page>
+bool IsShown() {
+    return bool(Shown<Page>());
+}
+
+ObjectRef Tab(int tab) { return PageOf<View_ShellPage>().Btns().at(static_cast<std::size_t>(tab)); }
+
+const EnemySpawnPoint& Spawner() { return *AreaManager::Instance().EnemySpawnPoint(); }
+
+/// Each map takes up the table of heroes where the one before it left off.
+std::vector<RoleType> DeckFor(int map) {
+    const std::vector<Hero_Entity>& heroes = Tables::Current().hero.Data;
+    std::vector<RoleType> deck;
+    for (std::size_t slot = 0; slot < std::min<std::size_t>(EnhanceManager::DeckSize, heroes.size()); ++slot) {
+        deck.push_back(static_cast<RoleType>(heroes[((map - 1) * 3 + slot) % heroes.size()].id));
+    }
+    return deck;
+}
+
+/// Whether that many tiles have monsters in their range, with nothing in front of the battle.
+bool IsFightOn(int tiles) {
+    constexpr int Crowd = 4;
+    int fighting = 0;
+    for (const auto& [hero, tile] : BuildingManager::Instance().BuildingDic()) fighting += tile->GetTarget() ? 1 : 0;
+    return !GameSpeed::IsPaused() && fighting >= tiles && std::ssize(Spawner().enemies) >= Crowd;
+}
+
+}  // namespace
+
+void Tour::VisitPages() {
+    VisitFirstStart();
+    VisitDrag();
+    VisitFirstBoss();
+    VisitBattlePages();
+    VisitMenus();
+    VisitCatalogue();
+    VisitLadder();
+    VisitDefeat();
+}
+
+void Tour::VisitMaps() {
+    for (int map = 1; map <= std::ssize(Tables::Current().map.Data); ++map) VisitMap(map);
+}
+
+void Tour::VisitFirstStart() {
+    m_session.Reinstall();
+    Scenes::Load(SceneNames::Start);
+    m_session.Step();
+    Await([] { return Scenes::FindFirst<LoadingScene>()->m_slider->Value() > 0.4F; }, "the loading bar");
+    m_visit("start");
+
+    Await(IsShown<View_TutorialPage>, "the first guide");
+    const View_TutorialPage& guide = PageOf<View_TutorialPage>();
+    BattlePlayer player(m_session, Companion);
+    Stop("guide-dialogue");
+    player.Act();
+    Stop("guide-tap");
+    player.ActUntil([&] { return guide.IsWaitDialogue(); }, LongestWaitSeconds, "the second dialogue");
+    player.Act();
+    Await([&] { return guide.DragFinger()->IsActive(); }, "the dragging hand");
+    Stop("guide-drag", 0.5F);
+}
+
+void Tour::VisitDrag() {
+    const BuildingManager& board = BuildingManager::Instance();
+    const auto from = Finger::Reach(board.BuildingDic().At(RoleType::Archer)->Object());
+    const auto to = Finger::Reach(board.EmptyBuildings().front()->Object());
+    if (!from || !to) m_session.GiveUp("the first two tiles are out of reach");
+    m_finger.DragAlong(*from, *to);
+    Await([] { return !IsGuideRunning(); }, "the end of the first guide");
+    Stop("countdown");
+
+    m_finger.Press(*to);
+    Stop("role-card");
+    m_finger.MoveTo((*from + *to) * 0.5F);
+    m_finger.MoveTo(*from);
+    Stop("drag-preview");
+    m_finger.Release(*from);
+}
+
+void Tour::VisitFirstBoss() {
+    for (int map = 1; !IsBossAnnounced(); ++map) {
+        m_session.Reinstall();
+        OpenBattle(m_session, {.map = map});
+        const auto isDone = [] { return IsBossAnnounced() || BattlePlayer::IsOver(); };
+        BattlePlayer(m_session, Companion).ActUntil(isDone, LongestBattleSeconds, "a boss");
+    }
+    Stop("boss-warning", 0.3F);
+    Await([] { return !IsBossAnnounced(); }, "the end of the boss warning");
+    Stop("boss", 4);
+}
+
+void Tour::VisitBattlePages() {
+    m_session.Reinstall();
+    OpenBattle(m_session, {.map = ShowMap});
+    BattlePlayer player(m_session, Companion);
+    const auto playUntil = [&](const std::function<bool()>& done, std::string_view goal) {
+        player.ActUntil(done, LongestBattleSeconds, goal);
+    };
+
+    View_GamePage::Current().AddSiliver(GiftOfSilver);
+    playUntil(IsShown<View_LevelUpPage>, "an offer of skills");
+    Stop("skill-cards", 1.5F);
+    playUntil([] { return IsShown<View_RevelationSkillPage>() && !IsShown<View_LevelUpPage>(); }, "an advancement");
+    Stop("advancement");
+    playUntil(&BattlePlayer::IsOver, "the end of the battle");
+    if (!IsShown<View_SettlementWinPage>()) m_session.GiveUp("the battle is lost in spite of the silver");
+    Stop("victory");
+    player.Leave();
+}
+
+void Tour::VisitMenus() {
+    Stop("hero-unlock");
+    Tap(PageOf<View_HeroUnlockPage>().m_btnCloseBg);
+    Stop("map-page");
+    Tap(PageOf<View_MapPage>().BtnGift());
+    Stop("reward", 2.5F);
+    Tap(PageOf<View_RewardPage>().m_btnClose->Object());
+
+    Tap(PageOf<View_ShellPage>().m_btnSetting);
+    Stop("settings");
+    Tap(PageOf<View_SettingPage>().m_btnClose);
+
+    // Nothing in the game opens it.
+    UIController::ShowPage<View_ComicPage>();
+    const Ref<Button> close = PageOf<View_ComicPage>().m_btnClose;
+    Await([&] { return close->IsEnabled(); }, "the end of the comic");
+    Stop("comic");
+    Tap(close->Object());
+}
+
+void Tour::VisitCatalogue() {
+    Tap(Tab(View_ShellPage::CatalogTab));
+    Stop("catalogue");
+    const auto& page = PageOf<View_CardCatalogPage>();
+    const UI_CardCatalogCell& spare = *page.IceCard();
+    Tap(spare.BtnShowPopup());
+    Stop("card-menu");
+    Tap(spare.EquipBtn());
+    Stop("card-swap");
+    Tap(page.BattleCardCells().back()->BtnShowPopup());
+
+    const UI_CardCatalogCell& first = *page.BattleCardCells().front();
+    Tap(first.BtnShowPopup());
+    Tap(first.m_upgradeBtn->IsActive() ? first.m_upgradeBtn : first.m_infoBtn);
+    Stop("card-details");
+    Tap(page.CardCatalogPopup()->m_btnClose);
+}
+
+void Tour::VisitLadder() {
+    Tap(Tab(View_ShellPage::EnhanceTab));
+    Stop("enhancements");
+    const ObjectRef rung = PageOf<View_EnhancePage>().mListView->ShownItem(EnhanceLadder::Position());
+    Tap(rung->Get<UI_EnhanceCell>()->item_grey->Object());
+    Stop("enhancement-details");
+}
+
+void Tour::VisitDefeat() {
+    Tap(Tab(View_ShellPage::MapTab));
+    Tap(PageOf<View_MapPage>().BtnStart());
+    Await(IsShown<View_GamePage>, "a battle");
+    Tap(View_GamePage::Current().m_btnStop);
+    Stop("pause");
+    Tap(PageOf<View_SettingPage>().m_btnClose);
+    if (!m_session.RunUntil(&BattlePlayer::IsOver, LongestBattleSeconds))
+        m_session.GiveUp("an idle player never loses");
+    Stop("defeat");
+}
+
+void Tour::VisitMap(int map) {
+    m_session.Reinstall();
+    OpenBattle(m_session, {.map = map, .deck = DeckFor(map)});
+    BattlePlayer player(m_session, Companion);
+    const auto isHalfWay = [] { return 2 * Spawner().CurrentWave > Spawner().TotalWave || BattlePlayer::IsOver(); };
+    player.ActUntil([&] { return isHalfWay() && !GameSpeed::IsPaused(); }, LongestBattleSeconds, "the middle wave");
+
+    // The longer that a big fight takes to come, the smaller the one that will do.
+    const double start = m_session.RealSeconds();
+    const auto wanted = [&] {
+        return 3 - static_cast<int>(3 * (m_session.RealSeconds() - start) / LongestAmbushSeconds);
+    };
+    player.ActUntil([&] { return IsFightOn(wanted()) || BattlePlayer::IsOver(); }, LongestBattleSeconds, "a fight");
+    Stop(Fmt("map{:02}", map), 0.3F);
+}
+
+void Tour::Stop(std::string_view name, float seconds) {
+    m_session.Run(seconds);
+    m_visit(name);
+}
+
+void Tour::Tap(ObjectRef control) {
+    Await([&] { return m_finger.Tap(control); }, Fmt("the control \"{}\"", control->Name()));
+}
+
+void Tour::Await(const std::function<bool()>& condition, std::string_view what) {
+    if (!m_session.RunUntil(condition, LongestWaitSeconds)) m_session.GiveUp(Fmt("{} has not come", what));
+}
+
+}  // namespace Playtest

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "playtest/Finger.h"
+
+namespace Playtest {
+
+/// A walk past all that there is to see. It is handed progress and silver to be quick, and opens the pages with
+/// the finger where a player can. Its session must have no save folder.
+class Tour {
+public:
+    /// Called at each stop, with the screen at rest. It may run a few frames.
+    using Visitor = std::function<void(std::string_view stop)>;
+
+    Tour(Session& session, Visitor visit) : m_session(session), m_finger(session), m_visit(std::move(visit)) {}
+
+    /// Every page and popup of the three scenes.
+    void VisitPages();
+    /// Every map in the thick of a battle, with all kinds of hero in turn.
+    void VisitMaps();
+
+private:
+    void VisitFirstStart();
+    void VisitDrag();
+    void VisitFirstBoss();
+    void VisitBattlePages();
+    void VisitDefeat();
+    void VisitMenus();
+    void VisitCatalogue();
+    void VisitLadder();
+    void VisitMap(int map);
+
+    /// Lets the pages come to rest for that much real time first.
+    void Stop(std::string_view name, float seconds = 1);
+    /// Waits for a control that is still appearing. Throws `Stuck` if it stays out of reach.
+    void Tap(Engine::ObjectRef control);
+    void Await(const std::function<bool()>& condition, std::string_view what);
+
+    Session& m_session;
+    Finger m_finger;
+    Visitor m_visit;
+};
+
+}  // namespace Playtest
