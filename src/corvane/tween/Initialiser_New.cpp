@@ -4,8 +4,8 @@
 
 namespace Corvane {
 
-void Initialiser_New::OnCreate() {
-    Object().Add<Tween>();
+void TweenSetUp::StartTweensOn(Engine::SceneObject& host) const {
+    host.Add<Tween>();
     Tween::Initialise(tweensUpdateCount, tweensFixedUpdateCount, tweensLateUpdateCount, verboseLogging);
     Ease::Initialise(easingSettings);
 }

@@ -5,10 +5,8 @@
 
 namespace Corvane {
 
-/// Starts the tween engine for its scene. It drops every case that is running, so it must come before
-/// anything in the scene that starts one on being created or enabled.
-class Initialiser_New : public Engine::Component {
-public:
+/// What the tween engine is started with.
+struct TweenSetUp {
     EasingSettings easingSettings;
     // How many cases each list holds before it has to grow.
     int tweensUpdateCount = 300;
@@ -16,8 +14,15 @@ public:
     int tweensLateUpdateCount = 0;
     bool verboseLogging = false;
 
+    /// The cases move for as long as `host` lives.
+    void StartTweensOn(Engine::SceneObject& host) const;
+};
+
+/// Starts the tween engine for its scene. It drops every case that is running, so it must come before
+/// anything in the scene that starts one on being created or enabled.
+class Initialiser_New : public Engine::Component, public TweenSetUp {
 private:
-    void OnCreate() override;
+    void OnCreate() override { StartTweensOn(Object()); }
 };
 
 }  // namespace Corvane
