@@ -17,6 +17,19 @@ constexpr Colour Shade = Rgb(0x1B1F5C).WithAlpha(0.58F);
 /// The shade and the marker run on beyond the safe area.
 constexpr float Overhang = 600;
 
+/// A plain rectangle that the pointer goes through. Unlike sprites, these meet without a seam at any scale.
+Image& Strip(SceneObject& parent, std::string name, Colour colour, Frame frame) {
+    return Icon(parent, std::move(name), {}, frame, colour);
+}
+
+void AddStorey(SceneObject& rung) {
+    SceneObject& storey = Strip(rung, "Storey", Palette::Ink, At({}, {560, RungHeight})).Object();
+    Strip(storey, "Wall", Palette::Bone, Fill({.left = 8, .right = 8}));
+    Strip(storey, "SunnySide", Palette::Cream, At(Anchor::Left, {26, 0}, {36, RungHeight}));
+    Strip(storey, "ShadySide", Rgb(0xD4BF98), At(Anchor::Right, {-38, 0}, {60, RungHeight}));
+    Icon(storey, "tower_storey", Fill());
+}
+
 /// It recedes upwards, ahead of the marker.
 Image& AddShade(SceneObject& rung, std::string name, float from, float to) {
     Image& shade = Blocker(rung, std::move(name), Shade, {{0, from}, {1, to}, {}, {Overhang, 0}});
@@ -25,17 +38,14 @@ Image& AddShade(SceneObject& rung, std::string name, float from, float to) {
     return shade;
 }
 
-/// Returns the groove. The pointer goes through both.
+/// Returns the groove.
 SceneObject& AddRail(SceneObject& item, float to) {
-    Image& rail = Blocker(item, "Rail", Palette::Ink, {Anchor::Bottom, {0.5F, to}, {}, {RailWidth, 0}});
-    Image& groove = Blocker(rail.Object(), "Groove", Palette::Slate, Fill({.left = 8, .right = 8}));
-    rail.raycastTarget = groove.raycastTarget = false;
-    return groove.Object();
+    Image& rail = Strip(item, "Rail", Palette::Ink, {Anchor::Bottom, {0.5F, to}, {}, {RailWidth, 0}});
+    return Strip(rail.Object(), "Groove", Palette::Slate, Fill({.left = 8, .right = 8})).Object();
 }
 
 Slider& AddProgress(SceneObject& groove) {
-    Image& fill = Blocker(groove, "Fill", Palette::Gold);
-    fill.raycastTarget = false;
+    Image& fill = Strip(groove, "Fill", Palette::Gold, Fill());
     fill.mode = ImageMode::Filled;
     fill.fillFrom = FillFrom::Bottom;
     auto& slider = groove.Add<Slider>();
@@ -102,7 +112,7 @@ void AddBubble(UI_EnhanceCell& cell) {
 void BuildRung(SceneObject& root) {
     Band(Anchor::Bottom, 0, RungHeight).ApplyTo(root);
     auto& cell = root.Add<UI_EnhanceCell>();
-    Icon(root, "tower_storey", At({}, {560, RungHeight})).preserveAspect = false;
+    AddStorey(root);
     cell.m_lockdown = AddShade(root, "LowerShade", 0, 0.5F);
     cell.m_locktop = AddShade(root, "UpperShade", 0.5F, 1);
     cell.m_line = AddMarker(root);
