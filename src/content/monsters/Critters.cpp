@@ -14,7 +14,7 @@ using namespace Palette;
 void BuildRunner(SceneObject& root) {
     const Colour fur = Rgb(0xFF5A2B);
     const Shapes ear =
-        Gem{.at = {1.05F, 3.9F, -0.7F}, .size = {1.2F, 2.9F, 0.7F}, .turn = {-42, 0, -20}, .colour = Crimson};
+        Gem{.at = {0.95F, 3.65F, -0.55F}, .size = {1.4F, 3.1F, 0.8F}, .turn = {-42, 0, -20}, .colour = Crimson};
     SceneObject& body = AddMonsterBody(
         root,
         {Smooth(Shaded(Crimson, Sphere{.at = {0, 2.2F, 0.2F}, .size = {2.8F, 2.8F, 3.1F}, .colour = fur})),
@@ -42,15 +42,15 @@ void BuildSwarmling(SceneObject& root) {
                         Eyes{.at = {0, 0.4F, 1.1F}, .size = 1.1F, .spacing = 1.15F, .colour = Yellow}},
                        Heart);
     const Shapes wing = Prism{.size = {1, 1, 0.15F},
-                              .turn = {55, 0, 0},
+                              .turn = {-65, 0, 0},
                               .colour = Purple,
                               .outline = {{0.9F, -0.6F}, {1.9F, -0.2F}, {3.1F, -0.6F}, {2.3F, 1.3F}, {0.9F, 0.5F}}};
-    SceneObject& wings = AddLimb(body, "Wings", {0, 0, -0.2F}, Mirrored(Placed({.turn = {0, 0, 18}}, wing)));
+    SceneObject& wings = AddLimb(body, "Wings", {0, 0, -0.2F}, Mirrored(Placed({.turn = {0, 0, 22}}, wing)));
     const auto flutter = [&](float seconds) -> Tracks {
         return {Track::Move(body, Axis::Up, Swing(0.4F, seconds)),
-                Track::Stretch(wings, {{0, Vec3(1)},
-                                       {seconds / 2, {0.65F, -0.8F, 1}, Easing::InOut},
-                                       {seconds, Vec3(1), Easing::InOut}})};
+                Track::Stretch(
+                    wings,
+                    {{0, Vec3(1)}, {seconds / 2, {0.6F, 0.1F, 1}, Easing::InOut}, {seconds, Vec3(1), Easing::InOut}})};
     };
     MakeMonster(body, {.scale = 0.8F, .stride = 2.4F, .gait = flutter, .remains = {Purple, fur}});
 }

@@ -69,9 +69,9 @@ void BuildSlime(SceneObject& root) {
 void BuildSlimeKing(SceneObject& root) {
     const Colour skin = Rgb(0xB565FF);
     SceneObject& body =
-        AddMonsterBody(root, {Placed({.size = {1, 0.95F, 1}}, Jelly(skin, Rgb(0x5A23B8), 14)), Moustache(),
+        AddMonsterBody(root, {Placed({.size = {1, 0.9F, 1}}, Jelly(skin, Rgb(0x5A23B8), 14)), Moustache(),
                               Eyes{.at = {0, 1.9F, 1.62F}, .size = 0.85F, .spacing = 1.15F, .brow = 20},
-                              Placed({.at = {0, 2.65F, -0.1F}, .size = 0.9F, .turn = {-8, 0, -6}}, Crown())});
+                              Placed({.at = {0, 2.6F, -0.05F}, .size = 0.9F, .turn = {-8, 0, -6}}, Crown())});
     MakeMonster(body, {.scale = 2.2F,
                        .stride = 3,
                        .gait = Hopping(body, 0.6F),

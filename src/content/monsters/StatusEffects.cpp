@@ -1,5 +1,5 @@
-// What shows on a monster under a status effect, measured in the `MonsterFrame`. Each hit brings its own copy and
-// several may show at once, so these are small, and those that are meshes hide in each other.
+// What shows on a monster under a status effect, measured in the `MonsterFrame`. Several kinds may show at once,
+// so each keeps to a place of its own: the feet, the body or the air above.
 
 #include "content/monsters/StatusEffects.h"
 
@@ -67,7 +67,7 @@ Shapes Snowflake() {
 }
 
 void BuildFlames(SceneObject& root) {
-    ParticleDefinition flames = Flames(1.2F, 2.1F, 11);
+    ParticleDefinition flames = Flames(1.3F, 2, 18);
     flames.playOnEnable = false;
     Emit(root, {flames}, true);
 }

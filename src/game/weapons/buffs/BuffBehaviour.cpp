@@ -8,8 +8,12 @@ using namespace Engine;
 
 namespace {
 
-void AttachVisual(Ref<Cue>& instance, const Template& visual, const RoleEntity& monster) {
-    if (!instance && visual) instance = visual.Instantiate(monster.CharacterGraphic()).Get<Cue>();
+// A monster may be under dozens of burns at once. A visual for each would bury it, and cost more than the battle.
+Ref<Cue> SharedVisual(const Template& visual, const RoleEntity& monster) {
+    if (!visual) return {};
+    SceneObject& model = monster.CharacterGraphic();
+    const ObjectRef instance = model.Find(visual.Name());
+    return (instance ? *instance : visual.Instantiate(model)).Get<Cue>();
 }
 
 }  // namespace
@@ -24,10 +28,11 @@ void BuffBehaviour::Init(RoleEntity& monster, Ref<BuffData> data, Ref<Corvane::L
     }
 
     buffType = data->buffType;
-    AttachVisual(cue_LoopBuff, data->Cue_LoopBuff, monster);
-    AttachVisual(cue_DamageBuff, data->Cue_DamageBuff, monster);
-    AttachVisual(cue_DamageCritBuff, data->Cue_CritDamageBuff, monster);
-    if (cue_LoopBuff) {
+    cue_LoopBuff = SharedVisual(data->Cue_LoopBuff, monster);
+    cue_DamageBuff = SharedVisual(data->Cue_DamageBuff, monster);
+    cue_DamageCritBuff = SharedVisual(data->Cue_CritDamageBuff, monster);
+    if (cue_LoopBuff && !monster.HasBuff(buffType)) {
+        cue_LoopBuff->Object().SetActive(true);
         cue_LoopBuff->Reset();
         cue_LoopBuff->Play();
     }
@@ -70,7 +75,7 @@ void BuffBehaviour::BuffEnd() {
 
     const bool isFreeze = buffType == BuffType::Freeze;
     if (isFreeze && buffData->damagePerTime > 0) DealDamage();
-    if (cue_LoopBuff) {
+    if (cue_LoopBuff && !enemy->HasBuff(buffType)) {
         cue_LoopBuff->Stop();
         if (isFreeze) cue_LoopBuff->Object().SetActive(false);
     }

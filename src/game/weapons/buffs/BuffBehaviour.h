@@ -13,7 +13,7 @@ class WeaponBehavior_Base;
 }
 
 /// One application of a status effect to one monster. Applications never merge: each runs its own timer,
-/// and then stays idle on the monster until that is reused.
+/// and then stays idle on the monster until that is reused. Those of one kind share their visuals.
 class BuffBehaviour : public Engine::Component {
 public:
     Engine::Ref<BuffData> buffData;

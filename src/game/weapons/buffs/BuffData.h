@@ -28,8 +28,8 @@ constexpr bool IsSlow(BuffType type) { return type == BuffType::Frost || type ==
 /// One kind of status effect. There is a single asset per kind: weapons write their skills' numbers into
 /// it, the last write wins, and effects that are already running read it live.
 ///
-/// Content sets the type and the visuals. Each visual is optional, has a `Cue` on its root and is
-/// instantiated under the monster's model for every application.
+/// Content sets the type and the visuals. Each visual is optional, has a name of its own and a `Cue` on its
+/// root, and is instantiated under the monster's model at the first application.
 struct BuffData {
     BuffType buffType = BuffType::None;
     Engine::Template Cue_LoopBuff;        ///< Played at the start and stopped at the end; must then show nothing.
