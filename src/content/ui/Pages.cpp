@@ -1,5 +1,7 @@
 #include "content/ui/Pages.h"
 
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/UiParticles.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Raycaster.h"
@@ -51,6 +53,32 @@ SceneObject& AddSunburst(SceneObject& parent, Frame frame, Colour colour) {
     SceneObject& rays = Icon(parent, "rays", frame, colour).Object();
     AddIdleCue(rays, {Track::Turn(rays, Axis::Forward, Ramp(0, -360, 24))});
     return rays;
+}
+
+SceneObject& AddConfetti(SceneObject& page) {
+    SceneObject& confetti = Node(page, "Confetti", At(Anchor::Top, {0, 40}, {}));
+    confetti.Add<UiParticles>();
+    confetti.Add<ParticleSystem>(ParticleDefinition{
+        .look = ParticleLook::Paper,
+        .burst = 70,
+        .rate = 14,
+        .seconds = 6,
+        .loop = true,
+        .shape = EmitterShape::Box,
+        .angle = 35,
+        .direction = -Axis::Up,
+        .box = {1300, 0, 0},
+        .life = {3.5F, 5},
+        .speed = {200, 1300},
+        .size = {26, 42},
+        .spin = {180, 480},
+        .gravity = 380,
+        .drag = 1.1F,
+        .colours = {Palette::Yellow, Palette::Coral, Palette::Cyan, Palette::Lime, Palette::Pink, Palette::White},
+        .playOnEnable = true,
+        .realTime = true});
+    confetti.SetActive(false);
+    return confetti;
 }
 
 Popup AddPopup(SceneObject& parent, std::string title, Vec2 size) {

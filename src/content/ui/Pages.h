@@ -34,6 +34,8 @@ Engine::Track PopIn(SceneObject& target, float from = 0.6F);
 Engine::Track FadeIn(SceneObject& target);
 /// Rays that turn slowly, to go behind a prize.
 SceneObject& AddSunburst(SceneObject& parent, Frame frame, Colour colour);
+/// It falls from the top of the page once its object is switched on.
+SceneObject& AddConfetti(SceneObject& page);
 
 /// A cream panel over a dimmed screen, with a title ribbon and a close button.
 struct Popup {

@@ -1,8 +1,6 @@
 #include "content/pages/BattlePages.h"
 #include "content/sounds/SoundBank.h"
 #include "content/ui/Pages.h"
-#include "engine/animation/ParticleSystem.h"
-#include "engine/animation/UiParticles.h"
 #include "game/battle/pages/SettlementPages.h"
 
 using namespace Engine;
@@ -32,31 +30,6 @@ SceneObject& AddResult(SettlementPage& page, std::string title, Colour colour, P
     return emblem;
 }
 
-SceneObject& AddConfetti(SceneObject& page) {
-    SceneObject& confetti = Node(page, "Confetti", At(Anchor::Top, {0, 40}, {}));
-    confetti.Add<UiParticles>();
-    confetti.Add<ParticleSystem>(ParticleDefinition{
-        .look = ParticleLook::Paper,
-        .burst = 70,
-        .rate = 18,
-        .loop = true,
-        .shape = EmitterShape::Box,
-        .angle = 35,
-        .direction = -Axis::Up,
-        .box = {1300, 0, 0},
-        .life = {3.5F, 5},
-        .speed = {200, 1300},
-        .size = {26, 42},
-        .spin = {180, 480},
-        .gravity = 380,
-        .drag = 1.1F,
-        .colours = {Palette::Yellow, Palette::Coral, Palette::Cyan, Palette::Lime, Palette::Pink, Palette::White},
-        .playOnEnable = true,
-        .realTime = true});
-    confetti.SetActive(false);
-    return confetti;
-}
-
 }  // namespace
 
 void AddVictoryPage(SceneObject& canvas) {
@@ -71,6 +44,7 @@ void AddVictoryPage(SceneObject& canvas) {
     SceneObject& crystal = Icon(emblem, "icon_crystal", At({0, 20}, {420, 420})).Object();
     AddIdleCue(crystal, {Track::Move(crystal, Axis::Up, Swing(12, 2.4F))});
     page.m_goConfetti = AddConfetti(page.Object());
+    page.m_goConfetti->SetSiblingIndex(emblem.SiblingIndex() + 1);  // Behind the words.
 }
 
 void AddDefeatPage(SceneObject& canvas) {

@@ -5,26 +5,6 @@
 using namespace Engine;
 
 namespace Content::Ui {
-namespace {
-
-ParticleDefinition FallingConfetti() {
-    return {.look = ParticleLook::Paper,
-            .burst = 30,
-            .rate = 22,
-            .loop = true,
-            .shape = EmitterShape::Box,
-            .angle = 20,
-            .direction = -Axis::Up,
-            .box = {1300, 40, 0},
-            .life = {3, 4},
-            .speed = {250, 600},
-            .size = {24, 40},
-            .spin = {120, 360},
-            .gravity = 60,
-            .colours = {Palette::Gold, Palette::Coral, Palette::Cyan, Palette::Lime, Palette::Pink}};
-}
-
-}  // namespace
 
 void AddHeroUnlockPage(SceneObject& canvas) {
     auto& page = AddPage<View_HeroUnlockPage>(canvas);
@@ -39,8 +19,7 @@ void AddHeroUnlockPage(SceneObject& canvas) {
     SceneObject& ribbon = *Ribbon(root, "New Hero!", At({0, 590}, {820, 180}), Palette::Purple).Object().Parent();
     ContinuePrompt(root);
 
-    page.m_goConfetti = Sparkle(root, "Confetti", At(Anchor::Top, {0, 40}, {}), FallingConfetti());
-    page.m_goConfetti->SetActive(false);
+    page.m_goConfetti = AddConfetti(root);
     page.m_CueShow = AddCue(
         root, {PopIn(ribbon, 0.3F), PopIn(stage, 0).After(0.12F), PopIn(page.m_txtName->Object(), 0).After(0.3F)});
 }
