@@ -11,7 +11,7 @@ namespace {
 
 using namespace Ui;
 
-constexpr float TopRow = -84;
+constexpr float TopRow = -72;
 constexpr float BottomRow = 160;
 
 void AddCrystalLife(View_GamePage& page) {
@@ -29,17 +29,17 @@ void AddCrystalLife(View_GamePage& page) {
 
 void AddTopBar(View_GamePage& page) {
     SceneObject& root = page.Object();
-    SceneObject& wave = Panel(root, "Wave", "panel_navy", At(Anchor::Top, {0, TopRow}, {400, 112})).Object();
+    SceneObject& wave = Panel(root, "Wave", "panel_navy", At(Anchor::Top, {0, TopRow + 6}, {400, 104})).Object();
     page.m_objWave = wave;
     page.m_txtWave = Label(wave, "Text", "", Fill({28, 8, 28, 16}), Heavy(58));
     page.m_btnStop =
-        IconButton(root, "Pause", Paint::Blue, At(Anchor::TopRight, {-92, TopRow}, {124, 124}), "icon_pause").Object();
+        IconButton(root, "Pause", Paint::Blue, At(Anchor::TopRight, {-88, TopRow}, {120, 120}), "icon_pause").Object();
 }
 
 Slider& AddBossBar(SceneObject& page, std::string name) {
-    Slider& bar = Bar(page, std::move(name), At(Anchor::Top, {20, -186}, {540, 56}), Palette::Red);
+    Slider& bar = Bar(page, std::move(name), At(Anchor::Top, {14, -146}, {480, 46}), Palette::Red);
     bar.SetValue(1);
-    Icon(bar.Object(), "icon_skull", At(Anchor::Left, {-6, 4}, {100, 100}));
+    Icon(bar.Object(), "icon_skull", At(Anchor::Left, {-6, 2}, {76, 76}));
     AddCue(bar.Object(), {PopIn(bar.Object())}).playOnEnable = true;
     bar.Object().SetActive(false);
     return bar;
@@ -48,9 +48,9 @@ Slider& AddBossBar(SceneObject& page, std::string name) {
 void AddBossBars(View_GamePage& page) {
     page.m_sliderBoss = AddBossBar(page.Object(), "BossBar");
     page.m_objBoss = page.m_sliderBoss->Object();
-    Label(*page.m_objBoss, "Caption", "BOSS", Fill(), Heavy(36));
+    Label(*page.m_objBoss, "Caption", "BOSS", Fill(), Heavy(32));
     page.m_sliderBossHealth = AddBossBar(page.Object(), "BossHealth");
-    page.m_txtBossHealth = Label(page.m_sliderBossHealth->Object(), "Amount", "", Fill(), Heavy(36));
+    page.m_txtBossHealth = Label(page.m_sliderBossHealth->Object(), "Amount", "", Fill(), Heavy(32));
 }
 
 /// Its cue fills the two seconds for which the warning stops the battle.
