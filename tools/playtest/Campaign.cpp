@@ -31,13 +31,12 @@ CampaignRecord PlayCampaign(Session& session, const CampaignPlan& plan) {
         }
 
         BattlePlayer player(session, plan.habits);
-        const bool restarts = std::ssize(record.battles) % plan.battlesPerRun == 0;
         const BattleRecord& battle = record.battles.emplace_back(player.Play());
         if (plan.onBattle) plan.onBattle(battle);
         defeatsInARow = battle.isWon ? 0 : defeatsInARow + 1;
 
-        // A restart forgets how much a lost map has been eased, so a player who is losing keeps the program open.
-        if (restarts && battle.isWon) {
+        // Never after a defeat: a restart forgets how much the lost map has been eased.
+        if (battle.isWon && (battle.map - 1) % plan.mapsPerRun == 0) {
             session.Restart();
         } else {
             player.Leave();

@@ -12,8 +12,8 @@ struct CampaignPlan {
     Habits habits;
     /// The player gives up after losing one map this often. The default outlasts the easing of a lost map.
     int patience = 12;
-    /// The program is killed on the result page of the first battle, and of every so many after it.
-    int battlesPerRun = 4;
+    /// The program is killed on the victory page of the first map, and of every so many after it.
+    int mapsPerRun = 3;
     /// Optional; hears of each battle as it ends.
     std::function<void(const BattleRecord&)> onBattle;
 };
