@@ -3,14 +3,11 @@
 #include "content/scenes/SceneList.h"
 #include "content/ui/Pages.h"
 #include "corvane/pages/UIController.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/render/Camera.h"
 #include "game/battle/GameSpeed.h"
 #include "game/data/SceneNames.h"
 #include "game/guides/GuideManager.h"
 #include "game/menus/EnhanceManager.h"
 #include "game/menus/MainEntry.h"
-#include "orra/common/TagLayer.h"
 
 using namespace Engine;
 
@@ -32,12 +29,8 @@ Corvane::UIController& AddMenuPages(SceneObject& root) {
     return canvas.Add<Corvane::UIController>();
 }
 
+// It has no camera: all of it is flat, and an empty world would still cost a pass to draw.
 void BuildMain(SceneObject& root) {
-    SceneObject& eye = root.AddChild("Main Camera");
-    eye.SetTag(std::string(TagLayer::tag_MainCamera));
-    eye.Add<Camera>();
-    eye.Add<AudioListener>();
-
     root.AddChild("GameSpeed").Add<GameSpeed>();
     root.AddChild("EnhanceManager").Add<EnhanceManager>();
     root.AddChild("GuideManager").Add<GuideManager>();

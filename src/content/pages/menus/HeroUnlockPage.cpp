@@ -13,7 +13,6 @@ void AddHeroUnlockPage(SceneObject& canvas) {
 
     SceneObject& stage = Node(root, "Stage", At({0, 60}, {720, 720}));
     AddSunburst(stage, Fill(Insets::All(-230)), Palette::Gold);
-    Icon(stage, "glow", Fill(Insets::All(-40)), Palette::Yellow.WithAlpha(0.8F));
     page.m_imgIcon = Icon(stage, "Hero", {}, Fill());
     page.m_txtName = Label(root, "Name", "", At({0, -400}, {900, 140}), Heavy(120), Palette::Yellow);
     SceneObject& ribbon = *Ribbon(root, "New Hero!", At({0, 590}, {820, 180}), Palette::Purple).Object().Parent();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/pages/menus/MenuPages.h"
 #include "content/pages/menus/Ornaments.h"
 #include "content/sounds/SoundBank.h"
@@ -11,6 +13,19 @@ namespace Content::Ui {
 namespace {
 
 constexpr Vec2 CellSize{224, 250};
+
+/// A grid that centres each row by itself, so that a short last row does not hang to one side.
+class CentredRows final : public GridLayoutGroup {
+    void SetLayoutVertical() override {
+        const int count = static_cast<int>(Children().size());
+        const int columns = std::max(Capacity().x, 1);
+        const int rows = (count + columns - 1) / columns;
+        for (int i = 0; i < count; ++i) {
+            const int row = i / columns;
+            PlaceInCell(*Children()[i], {i % columns, row}, {std::min(columns, count - row * columns), rows});
+        }
+    }
+};
 
 void BuildCell(SceneObject& root) {
     At({}, CellSize).ApplyTo(root);
@@ -33,7 +48,7 @@ const Template RewardCell{"RewardCell", BuildCell};
 
 SceneObject& AddCellGrid(SceneObject& page) {
     SceneObject& content = Node(page, "Cells", At({0, -240}, {1000, 560}));
-    auto& grid = content.Add<GridLayoutGroup>();
+    auto& grid = content.Add<CentredRows>();
     grid.cellSize = CellSize;
     grid.spacing = {24, 28};
     grid.childAlignment = Anchor::Top;

@@ -14,14 +14,12 @@ constexpr float TabCount = 3;
 SceneObject& AddBar(SceneObject& page, std::string name, Vec2 edge, float height) {
     const float inwards = edge == Anchor::Top ? -1 : 1;
     SceneObject& bar = Node(page, std::move(name), Band(edge, inwards * height / 2, height));
-    const auto plate = [&](const char* part, Colour colour, float inset) {
-        Insets insets = Insets::All(-300);
-        (edge == Anchor::Top ? insets.bottom : insets.top) = inset;
-        Blocker(bar, part, colour, Fill(insets));
-    };
-    plate("Outline", Palette::Ink, -7);
-    plate("Rim", Palette::Lighter(BarColour, 0.2F), 0);
-    plate("Plate", BarColour, 8);
+    Insets beyond = Insets::All(-300);
+    (edge == Anchor::Top ? beyond.bottom : beyond.top) = 0;
+    SceneObject& plate = Blocker(bar, "Plate", BarColour, Fill(beyond)).Object();
+    const Vec2 innerEdge = 1.0F - edge;
+    Blocker(plate, "Rim", Palette::Lighter(BarColour, 0.2F), Band(innerEdge, inwards * -4, 8));
+    Blocker(plate, "Outline", Palette::Ink, Band(innerEdge, inwards * 3, 8));
     return bar;
 }
 
