@@ -153,7 +153,12 @@ void BuildingEntity::SetRole(SceneObject& newHighPlatform) {
 
 int BuildingEntity::AtkCell() const { return roleEntity ? roleEntity->Weapon()->AtkCell() : 0; }
 
-void BuildingEntity::UpdateAttackRange() { AttackRangePreviewer->ShowPreview(Platform(), roleType, AtkCell(), false); }
+void BuildingEntity::UpdateAttackRange() {
+    AttackRangePreviewer->ShowPreview(Platform(), roleType, AtkCell(), false);
+    if (!AttackRangePreviewer->RoadEntities().empty()) return;
+    // A hero that has been carried away from all roads gives up its burst: a ball would have nowhere to roll.
+    for (const auto& unit : roleEntities) unit->CheckTarget();
+}
 
 void BuildingEntity::PreviewRangeFrom(const SceneObject& platform) {
     AttackRangePreviewer->ShowPreview(platform, roleType, AtkCell(), true);

@@ -26,7 +26,7 @@ constexpr float BossShareOnEnd = 0.1F;
 constexpr float JumpHeight = 5;
 constexpr float JumpSeconds = 0.2F;
 constexpr float FallSpeed = 30;
-/// A thrown monster finds its feet on a road that is at most this far away.
+/// A thrown monster finds its feet on a road of its own route that is at most this far away.
 constexpr float LandingReach = 3;
 
 }  // namespace
@@ -143,11 +143,12 @@ void RoleEntity::Land() {
     animator->SetEnabled(true);
     if (isBoss) {
         RestBody();
-    } else if (const auto road = Navigation::SamplePosition(Position(), LandingReach, SharedRoadMask)) {
+    } else if (const auto road = Navigation::SamplePosition(Position(), LandingReach, agent->areaMask)) {
         RestBody();
         Object().SetPosition(*road);
         agent->SetEnabled(true);
         agent->SetDestination(TargetPosition());
+        StopMoving();  // Until the last hold has ended, which need not be this one.
     } else {
         // As a trigger it falls through everything, down to the `GroundEntity` under the map.
         roleRb->SetVelocity(Axis::Down * FallSpeed);

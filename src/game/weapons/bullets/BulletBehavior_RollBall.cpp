@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/DebugLines.h"
 #include "game/battle/roads/AttackRangePreviewer.h"
@@ -28,6 +29,13 @@ constexpr float TossSeconds = 0.5F;
 constexpr Vec3 TossHeight{0, 5, 0};
 /// The cell at the spawn point, beyond which there is no road to leave it for.
 constexpr int FirstRoadID = 1;
+
+/// The branches of a fork are equally short, so the ball has to be kept to the one that its path takes.
+AreaMask AreasOf(const std::vector<ObjectRef>& path) {
+    AreaMask areas = RoleEntity::SharedRoadMask;
+    for (const ObjectRef& cell : path) areas |= AreaMask{1} << cell->GetInChildren<Walkable>()->area;
+    return areas == RoleEntity::SharedRoadMask ? Navigation::AllAreas : areas;
+}
 
 }  // namespace
 
@@ -83,6 +91,7 @@ Routine BulletBehavior_RollBall::MoveToTarget() {
     TweenExtensions::KillActive(m_toss);  // A last pass would lift the ball off the road again.
 
     if (canRoll) {
+        agent->areaMask = AreasOf(path);
         agent->SetEnabled(true);
         agent->SetDestination(AreaManager::Instance().EnemySpawnPoint()->Object().Position());
         const int lastRoadId = path.back()->Get<RoadEntity>()->roadID;

@@ -14,7 +14,7 @@ namespace Corvane::Larkspur {
 /// A ball that is tossed onto the road and rolls towards the spawn point, hitting each monster once. It ends
 /// with its path or its hits, and has no life time.
 ///
-/// The root also carries a `NavAgent`, disabled, that may walk every area. The root rides on the road and
+/// The root also carries a disabled `NavAgent`. The root rides on the road and
 /// only turns about y, so lift the collider and the model by the radius and let the model spin by itself.
 /// The scene registers the particle "SurfaceExplosionWood", authored for a radius of 1.
 class BulletBehavior_RollBall : public BulletBehavior_Base {

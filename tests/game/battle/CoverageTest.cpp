@@ -1,0 +1,133 @@
+#include <algorithm>
+
+#include "game/battle/roads/AttackRangePreviewer.h"
+#include "game/battle/roads/RoadManager.h"
+#include "game/weapons/heroes/WeaponBehavior_RollBall.h"
+#include "support/BattleTest.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Ids 1 to 9 run downhill from level 2 to level 0; 3 and 5 are the slopes. Tile 0 is level with the top, tile 1
+/// with the middle, and tiles 2 and 3 with the bottom.
+constexpr std::string_view Hillside = R"(theme Meadow
+    ~~ ~~ ~~ T3 ~~ T2 T1 ~~ ~~
+    S2 #2 <1 #1 <0 #0 #0 #0 C0
+    ~~ ~~ ~~ T1 ~~ ~~ ~~ ~~ ~~)";
+
+/// Ids 1 to 10 on level ground, round three sides of the one tile.
+constexpr std::string_view Hairpin = R"(theme Meadow
+    S0 #0 #0 #0 ~~
+    ~~ ~~ T1 #0 ~~
+    ~~ ~~ .0 #0 ~~
+    C0 #0 #0 #0 ~~)";
+
+class CoverageTest : public BattleTest {
+protected:
+    struct Case {
+        RoleType hero;
+        int tile;
+        int range;
+        const char* covered;  ///< The ids in order of preference; "+" marks a bonus.
+    };
+
+    static std::string Covered(const AttackRangePreviewer& range) {
+        std::string text;
+        for (const auto& cell : range.RoadEntities()) {
+            const bool isExtra = std::ranges::count(range.ExtraAttackCells, ObjectRef(cell->Object())) > 0;
+            text += Fmt("{}{}{}", text.empty() ? "" : " ", cell->roadID, isExtra ? "+" : "");
+        }
+        return text;
+    }
+
+    void Check(std::string_view map, std::initializer_list<Case> cases) {
+        UseMap(map);
+        OpenGame();
+        for (const Case& each : cases) {
+            AttackRangePreviewer& range = *Tile(each.tile).AttackRangePreviewer;
+            range.ShowPreview(Tile(each.tile).Platform(), each.hero, each.range, false);
+            EXPECT_EQ(Covered(range), each.covered) << EnumName(each.hero) << " on tile " << each.tile;
+        }
+    }
+};
+
+TEST_F(CoverageTest, EachHeroCoversItsOwnShape) {
+    Check(Hairpin, {{RoleType::Archer, 0, 2, "8 6 5 4 3 2"},
+                    {RoleType::Chain, 0, 1, "5 3"},
+                    {RoleType::Explosive, 0, 1, "6 5 4 3 2"},
+                    {RoleType::Ice, 0, 1, "6 5 4 3 2"},
+                    {RoleType::Critical, 0, 2, "10 9 8 7 6 5 4 3 2 1"},
+                    {RoleType::Throw, 0, 2, "10 9 8 7 1"},
+                    {RoleType::Fire, 0, 2, "8 5 3"},
+                    {RoleType::RollBall, 0, 2, "5 4 3 2"},
+                    {RoleType::None, 0, 2, ""}});
+}
+
+TEST_F(CoverageTest, HeightChangesTheReachOfArrowsFlamesAndBalls) {
+    Check(Hillside, {{RoleType::Archer, 0, 2, "6+ 5 4 3"},
+                     {RoleType::Archer, 3, 2, "5 4"},
+                     {RoleType::Archer, 3, 1, ""},  // The road beside it is a level higher.
+                     {RoleType::Chain, 3, 1, "4"},
+                     {RoleType::Fire, 0, 1, "4"},
+                     {RoleType::RollBall, 3, 3, ""},
+                     {RoleType::RollBall, 2, 3, "7 6 5 4+"},
+                     {RoleType::RollBall, 0, 2, "4 3 2+"}});
+}
+
+TEST_F(CoverageTest, TheBallsSlopeSkillTurnsEachSlopeIntoAFurtherCell) {
+    UseMap(Hillside);
+    Row(RoleType::RollBall).atk_cell = 3;
+    OpenGame();
+    const auto weapon = PlaceHero(RoleType::RollBall, 2).Weapon().As<Corvane::Larkspur::WeaponBehavior_RollBall>();
+    weapon->SetSlopeRollCellCount(2);
+    weapon->UpdateAtkCell();
+    EXPECT_EQ(Covered(*Tile(2).AttackRangePreviewer), "7 6 5 4+ 3+ 2+ 1+");
+}
+
+TEST_F(CoverageTest, HalvesRoundToTheEvenCell) {
+    EXPECT_EQ(RoadManager::GetRoadCellPos({25, 7.5F, 35}), Vec3i(2, 2, 4));
+}
+
+class TargetingTest : public BattleTest {
+protected:
+    /// The hero covers ids 3 to 7, and its shots do no harm.
+    TargetingTest() {
+        Row(RoleType::Critical).atk1 = 0;
+        OpenGame();
+        PlaceHero(RoleType::Critical);
+    }
+};
+
+TEST_F(TargetingTest, TargetsAreTheCoveredMonstersNearestTheCrystalFirstAndEachOnce) {
+    AddMonster(OnRoad(2));
+    const ObjectRef last = AddMonster(OnRoad(3)).Object();
+    const ObjectRef second = AddMonster(OnRoad(7, -1)).Object();
+    const ObjectRef straddling = AddMonster(OnRoad(5, 5)).Object();
+    const ObjectRef first = AddMonster(OnRoad(7, 1)).Object();
+    AddMonster(OnRoad(8));
+    StepPhysics();
+    EXPECT_EQ(Tile(0).GetTarget(), first);
+    EXPECT_EQ(Tile(0).GetTargets(), (std::vector{first, second, straddling, last}));
+}
+
+TEST_F(TargetingTest, ACellWhoseMonstersAreAllInTheAirHidesTheCellsBehindIt) {
+    const ObjectRef behind = AddMonster(OnRoad(4)).Object();
+    RoleEntity& thrown = AddMonster(OnRoad(7));
+    StepPhysics();
+    thrown.Knockback({}, 0, 1, 0);
+    EXPECT_FALSE(Tile(0).GetTarget());
+    EXPECT_EQ(Tile(0).GetTargets(), std::vector{behind});
+    thrown.OnDeath();
+    EXPECT_EQ(Tile(0).GetTarget(), behind);
+}
+
+TEST_F(TargetingTest, ADirectionIsTheNearestAxisAndXWinsATie) {
+    EXPECT_EQ(BuildingEntity::GetDirection({1, 0, 1}), Vec2i(1, 0));
+    EXPECT_EQ(BuildingEntity::GetDirection({-1, 5, 1}), Vec2i(-1, 0));
+    EXPECT_EQ(BuildingEntity::GetDirection({1, 0, -2}), Vec2i(0, -1));
+    EXPECT_EQ(BuildingEntity::GetDirection({0, 3, 0}), Vec2i(1, 0));
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"目标在同一位置"});
+}
+
+}  // namespace
