@@ -34,8 +34,8 @@ struct HeroDesign {
     Outfit outfit;
     Gear (*gear)(const Outfit& outfit, int level) = nullptr;
     AttackMove attack;
-Gesture showOff;  ///< How the weapon is held in a portrait.
-    Vec3 muzzle{};  ///< From the feet.
+    Gesture showOff;  ///< How the weapon is held in a portrait.
+    Vec3 muzzle{};    ///< From the feet.
     Effect muzzleFlash;
     Engine::AudioClip shotSound;
     /// Adds the weapon with its bullets, and the skill holder that goes with it.

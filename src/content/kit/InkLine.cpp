@@ -14,7 +14,7 @@ namespace Content {
 namespace {
 
 struct BuiltShells {
-std::map<std::pair<SharedMesh, float>, SharedMesh> byMeshAndWidth;
+    std::map<std::pair<SharedMesh, float>, SharedMesh> byMeshAndWidth;
 };
 
 SharedMesh ShellOf(const Mesh& mesh, float width) {
@@ -24,7 +24,8 @@ SharedMesh ShellOf(const Mesh& mesh, float width) {
     std::vector<std::uint32_t> merged;
     for (const MeshVertex& vertex : mesh.Vertices()) {
         const Vec3 at = vertex.position;
-        const auto [entry, isNew] = byPosition.try_emplace({at.x, at.y, at.z}, static_cast<std::uint32_t>(shell.size()));
+        const auto [entry, isNew] =
+            byPosition.try_emplace({at.x, at.y, at.z}, static_cast<std::uint32_t>(shell.size()));
         if (isNew) shell.push_back({.position = at, .normal = {}, .colour = Colour32::From(Palette::Ink), .glow = 1});
         shell[entry->second].normal += vertex.normal;
         merged.push_back(entry->second);
@@ -43,9 +44,9 @@ SharedMesh ShellOf(const Mesh& mesh, float width) {
 }  // namespace
 
 void AddInkLine(const MeshRenderer& model, float width) {
-SharedMesh& shell = PerRun<BuiltShells>().byMeshAndWidth[{model.mesh, width}];
-if (!shell) shell = ShellOf(*model.mesh, width);
-model.Object().Add<MeshRenderer>(shell);
+    SharedMesh& shell = PerRun<BuiltShells>().byMeshAndWidth[{model.mesh, width}];
+    if (!shell) shell = ShellOf(*model.mesh, width);
+    model.Object().Add<MeshRenderer>(shell);
 }
 
 }  // namespace Content
