@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectClip.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "playtest/Controls.h"
@@ -37,10 +38,21 @@ bool FillsScreen(const SceneObject& object) {
     return Encloses(object.Get<RectTransform>()->ScreenRect(), WholeScreen());
 }
 
-/// A list's items are meant to pass out of its view.
+/// A list's items are meant to pass out of its view, whether the list clips them or bars hide its ends.
 bool IsScrolledAway(const SceneObject& object, const Rect& area) {
     const auto clip = object.GetInParents<RectClip>();
-    return clip && !Encloses(clip->Rectangle().ScreenRect(), area);
+    if (clip && !Encloses(clip->Rectangle().ScreenRect(), area)) return true;
+    const auto scroller = object.GetInParents<ScrollView>();
+    return scroller && !Encloses(WholeScreen(), area) &&
+           !Encloses(scroller->Object().Get<RectTransform>()->ScreenRect(), area);
+}
+
+/// A backdrop that catches taps beside something may run past the screen's edges on purpose.
+bool SpansScreen(const Rect& area) {
+    const Rect screen = WholeScreen();
+    const bool acrossX = area.Min().x <= screen.Min().x && area.Max().x >= screen.Max().x;
+    const bool acrossY = area.Min().y <= screen.Min().y && area.Max().y >= screen.Max().y;
+    return acrossX || acrossY;
 }
 
 /// The letters, without the empty part of the text's rectangle.
@@ -82,7 +94,7 @@ std::string FlawOfControl(const ObjectRef& control) {
         rectangle ? rectangle->ScreenRect().Centre() : Vec2(Camera::Main()->WorldToScreen(control->Position()));
     const Rect area = rectangle ? rectangle->ScreenRect() : Rect{middle.x, middle.y, 0, 0};
     if (IsScrolledAway(*control, area)) return {};
-    if (!Encloses(WholeScreen(), area) && !Encloses(area, WholeScreen())) return "is not wholly on the screen";
+    if (!Encloses(WholeScreen(), area) && !SpansScreen(area)) return "is not wholly on the screen";
     if (Finger::Reach(control)) return {};
 
     const std::vector<ObjectRef> covers = CoversOf(*control, middle);

@@ -250,4 +250,27 @@ TEST_F(UpgradesTest, TheFirstUpgradeOfATypeIsTheOneThatIsFound) {
     EXPECT_THAT(TakeErrors(), ElementsAre("[Perks]: Upgrade with type Tesla isn't registered!"));
 }
 
+TEST_F(SaveModuleTest, ModulesStartedBeforeTheSaveKeepNothingAndDoNotFail) {
+    CurrenciesDatabase database;
+    database.currencies.resize(1);
+    auto& bank = SceneObject::Create("Bank").Add<CurrenciesController>();
+    bank.currenciesDatabase = database;
+    bank.Initialise();
+    CurrenciesController::Add(CurrencyType::Coins, 5);
+    EXPECT_EQ(CurrenciesController::Get(CurrencyType::Coins), 0);
+
+    ExampleUpgrade gun;
+    gun.upgrades = {{{.price = 10}, 1}, {{.price = 20}, 2}};
+    auto& upgrades = SceneObject::Create("Upgrades").Add<UpgradesController>();
+    upgrades.upgradesDatabase.upgrades = {gun};
+    upgrades.Initialise();
+    int upgraded = 0;
+    gun.OnUpgraded.Add([&] { ++upgraded; });
+    gun.UpgradeStage();
+    EXPECT_EQ(std::pair(gun.UpgradeLevel(), upgraded), std::pair(0, 0));
+    EXPECT_EQ(gun.GetCurrentStage()->value, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Save controller has not been initialized", HasSubstr("no save"),
+                                          "Save controller has not been initialized", HasSubstr("no save")));
+}
+
 }  // namespace

@@ -39,6 +39,18 @@ TEST_F(HelpersTest, TheLastManagerCreatedCountsAndASearchThatFindsSeveralComplai
     EXPECT_THAT(TakeErrors(), ElementsAre("场景中存在的单例数量 >1 :IconManager"));
 }
 
+TEST_F(HelpersTest, AManagerOnAnInactiveObjectIsNeitherFoundNorCounted) {
+    const Ref<IconManager> shown = SceneObject::Create("Shown").Add<IconManager>();
+    SceneObject& hidden = SceneObject::Create("Hidden");
+    hidden.SetActive(false);
+    hidden.Add<IconManager>();
+    SceneObject::Create("Last").Add<IconManager>().Object().DestroyNow();
+    EXPECT_EQ(&IconManager::Instance(), shown.Get());  // Without the error of a second manager.
+
+    shown->Object().DestroyNow();
+    EXPECT_EQ(IconManager::Instance().Object().Name(), "IconManager");
+}
+
 TEST_F(HelpersTest, APlainSingleInstanceLastsUntilItIsFreed) {
     struct Tally : Orra::Common::SingleTemplate<Tally> {
         using SingleTemplate::__free;

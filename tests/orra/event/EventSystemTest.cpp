@@ -81,6 +81,14 @@ TEST_F(EventSystemTest, AListenerIsDroppedWithItsComponent) {
     EXPECT_EQ(Ring(), "b");
     EventSystem::Log();
     EXPECT_TRUE(Logged("key = Bell\nevent = 1\n"));
+
+    Ear* doomed = NewEar('d');
+    EventSystem::AddListener("Bell", Callback<>(doomed, [doomed] { doomed->Object().DestroyNow(); }));
+    EventSystem::AddListener("Bell", Bind<&Ear::Hear>(doomed));
+    EXPECT_EQ(Ring(), "b");  // Destroyed by a listener before it in the same dispatch.
+    logLines.clear();
+    EventSystem::Log();
+    EXPECT_TRUE(Logged("key = Bell\nevent = 1\n"));
 }
 
 TEST_F(EventSystemTest, TheExampleAnswersItsKeysAndTheLogGrowsByOneNameAnEntry) {

@@ -18,6 +18,11 @@ struct Statics {
 };
 
 void Change(Currency& currency, int amount, int difference) {
+    if (!currency.save) {
+        Log::Error("[Currency System]: Currency with type {} has no save to keep its amount!",
+                   EnumName(currency.currencyType));
+        return;
+    }
     currency.save->amount = amount;
     SaveController::MarkAsSaveIsRequired();
     currency.InvokeChangeEvent(difference);

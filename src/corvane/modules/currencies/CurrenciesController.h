@@ -14,7 +14,7 @@ class CurrenciesController : public Engine::Component {
 public:
     Engine::Ref<CurrenciesDatabase> currenciesDatabase;
 
-    /// Once a run, after the save is loaded.
+    /// Once a run, after the save is loaded; otherwise the amounts stay 0 and every change is an error.
     void Initialise();
     /// Calls back now if that has happened, and otherwise when it does.
     static void InvokeOrSubcrtibe(SimpleCallback callback);

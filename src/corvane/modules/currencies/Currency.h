@@ -37,12 +37,13 @@ struct Currency {
     FloatingCloudCase floatingCloud;
 
     Engine::Signal<Currency&, int> OnCurrencyChanged;
-    Engine::Ref<Save> save;  ///< Given by `CurrenciesController`.
+    Engine::Ref<Save> save;  ///< Given by `CurrenciesController`; none if the save was not loaded by then.
 
     /// Registers its cloud, if it has one.
     void Initialise() const;
 
-    int Amount() const { return save->amount; }
+    /// 0 without a save.
+    int Amount() const { return save ? save->amount : 0; }
     void InvokeChangeEvent(int difference) { OnCurrencyChanged(*this, difference); }
 };
 

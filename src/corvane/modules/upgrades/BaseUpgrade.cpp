@@ -23,9 +23,17 @@ const BaseUpgradeStage* BaseUpgrade::StageAt(int level) const {
     return CoreExtensions::IsInRange(stages, level) ? stages[level] : nullptr;
 }
 
+void BaseUpgrade::SetUpgradeLevel(int level) {
+    if (save) {
+        save->upgradeLevel = level;
+    } else {
+        Log::Error("[Perks]: Upgrade with type {} has no save to keep its level!", EnumName(upgradeType));
+    }
+}
+
 void BaseUpgrade::GoTo(int level) {
     SetUpgradeLevel(level);
-    InvokeOnUpgraded();
+    if (save) InvokeOnUpgraded();  // A level that could not be kept has not changed.
 }
 
 void BaseUpgrade::KeepLevelInRange() {

@@ -56,8 +56,10 @@ public:
     void TestMaxUpgrade();
     void InvokeOnUpgraded() const { OnUpgraded(); }
 
-    int UpgradeLevel() const { return save->upgradeLevel; }
-    void SetUpgradeLevel(int level) { save->upgradeLevel = level; }
+    /// 0 without a save, which an upgrade lacks when it was given out before the save was loaded.
+    int UpgradeLevel() const { return save ? save->upgradeLevel : 0; }
+    /// An error without a save.
+    void SetUpgradeLevel(int level);
     int UpgradesCount() const { return static_cast<int>(Upgrades().size()); }
     bool IsMaxedOut() const { return UpgradeLevel() >= UpgradesCount() - 1; }
 
