@@ -48,13 +48,13 @@ void BuildPage(SceneObject& object) {
 /// The page on an empty board, with a pool of two skills of which the first has a follow-up.
 class LevelUpPageTest : public EngineTest {
 protected:
-    LevelUpPageTest() {
+    explicit LevelUpPageTest(bool rerollUnlocked = true) {
         Tables::Current() = LoadTables(Application::Current().assetFolder / "tables");
         Tables::Current().skill.Data = {{1, "Archer", 0, 1, "AbilityData_Archer_攻击", "Attack"},
                                         {2, "Archer", 0, 0, "AbilityData_Archer_散射", "Scatter"},
                                         {3, "None", 1, 1, "AbilityData_Common_攻击间隔", "Cooldown"}};
         GameData::Init();
-        while (GameData::Level() < BaseData::RerollActiveLevel) GameData::LevelWin(1, 10);
+        while (rerollUnlocked && GameData::Level() < BaseData::RerollActiveLevel) GameData::LevelWin(1, 10);
 
         SceneObject& canvas = SceneObject::Create("Canvas");
         canvas.Add<Canvas>();
@@ -127,6 +127,21 @@ TEST_F(LevelUpPageTest, ASkillWithoutARowShowsItsClassName) {
     page->Init({AbilityManager::Instance().CreateAbility("AbilityData_Archer_流血")});
     EXPECT_EQ(page->Cards()[0]->skillName->GetText(), "AbilityData_Archer_流血");
     EXPECT_TRUE(Logged("请检查技能 AbilityData_Archer_流血"));
+}
+
+/// A player who has not yet won the maps that unlock rerolls.
+class NewPlayerLevelUpPageTest : public LevelUpPageTest {
+protected:
+    NewPlayerLevelUpPageTest() : LevelUpPageTest(false) {}
+};
+
+TEST_F(NewPlayerLevelUpPageTest, TheRerollButtonNeverShowsThoughTheCounterIsSet) {
+    ASSERT_LT(GameData::Level(), BaseData::RerollActiveLevel);
+    Offer();
+    EXPECT_FALSE(page->m_btnReroll->IsActive());
+    Run(1);
+    EXPECT_FALSE(page->m_btnReroll->IsActive());
+    EXPECT_EQ(page->m_txtReroll->GetText(), "Reroll 3/3");
 }
 
 }  // namespace
