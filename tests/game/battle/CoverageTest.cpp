@@ -89,6 +89,36 @@ TEST_F(CoverageTest, HalvesRoundToTheEvenCell) {
     EXPECT_EQ(RoadManager::GetRoadCellPos({25, 7.5F, 35}), Vec3i(2, 2, 4));
 }
 
+using RoadGridTest = EngineTest;
+
+TEST_F(RoadGridTest, AColumnKeepsItsHighestCellAndEveryIdItsFirstCell) {
+    SceneObject& grid = SceneObject::Create("Roads");
+    const auto addCell = [&](const char* name, int id, Vec3 position) -> RoadEntity& {
+        SceneObject& cell = grid.AddChild(name);
+        cell.SetPosition(position);
+        RoadEntity& road = cell.Add<RoadEntity>();
+        road.roadID = id;
+        return road;
+    };
+    RoadEntity& low = addCell("Low", 1, {0, 0, 0});
+    RoadEntity& high = addCell("High", 2, {0, 5, 0});
+    RoadEntity& under = addCell("Under", 3, {0, 0, 0});
+    RoadEntity& beside = addCell("Beside", 2, {10, 0, 0});
+    RoadEntity& twin = addCell("Twin", 4, {10, 0, 0});
+    RoadManager& roads = grid.Add<RoadManager>();
+    roads.Init();
+
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"重复的路点：Twin 和 Beside "});
+    EXPECT_EQ(roads.roadPosDict.Count(), 2);
+    EXPECT_EQ(roads.TopCell({0, 0}), Ref(high));
+    EXPECT_EQ(roads.TopCell({1, 0}), Ref(beside));
+    EXPECT_EQ(roads.roadXZDict.At(Vec2i(0, 0)), 1);
+    for (const auto& [id, cell] :
+         std::initializer_list<std::pair<int, RoadEntity*>>{{1, &low}, {2, &high}, {3, &under}, {4, &twin}}) {
+        EXPECT_EQ(roads.roadIDDict.At(id), Ref(*cell)) << id;
+    }
+}
+
 class TargetingTest : public BattleTest {
 protected:
     /// The hero covers ids 3 to 7, and its shots do no harm.

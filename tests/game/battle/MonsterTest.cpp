@@ -75,6 +75,9 @@ TEST_F(MonsterTest, HoweverALifeEndsTheNextOneStartsAfresh) {
         EXPECT_TRUE(Near(monster.Position(), OnRoad(1, 2), 0.3F));
         EXPECT_EQ(monster.RoadId, 1);
         EXPECT_FALSE(monster.Object().Get<BuffBehaviour>());
+        // A throw that the last life left unfinished does not turn this one into a mere push.
+        monster.Knockback(Axis::Right * 0.1F, 1, 1, 10);
+        EXPECT_TRUE(monster.HasBuff(BuffType::Knockback));
         monster.Object().SetActive(false);
     }
 }
