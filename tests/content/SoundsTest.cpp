@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "content/sounds/SoundBank.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/Synth.h"
+#include "game/data/NewAudioController.h"
+#include "support/EngineTest.h"
+#include "support/MixRecorder.h"
 
 using namespace Engine;
 
@@ -29,6 +33,34 @@ TEST(SoundsTest, EveryLineOfTheMusicFillsItsLoop) {
                                (line.notes.ends_with(' ') ? 0 : 1);
             EXPECT_NEAR(static_cast<float>(steps * line.repeats) * line.step, music.Length(), 1e-3F) << line.notes;
         }
+    }
+}
+
+using GameMixTest = EngineTest;
+
+// Each clip of the game, played as the game plays it, answers to its own switch and to no other.
+TEST_F(GameMixTest, TheSwitchesSilenceEveryClipOfTheGame) {
+    MixRecorder mix;
+    const auto loudness = [&] { return mix.Listen([this] { Step(); }).left; };
+    const auto& [a, b, c, d, e, f, g, h, i, j, fire] = SoundBank::GameClips();
+    for (const AudioClip* clip : {&a, &b, &c, &d, &e, &f, &g, &h, &i, &j, &fire}) {
+        SCOPED_TRACE(clip->Name());
+        const bool isMusic = clip == &a || clip == &b;
+        for (const AudioTrack track : {AudioTrack::Music, AudioTrack::Sfx, AudioTrack::UI}) Audio::FreeTrack(track);
+        NewAudioController::SetMusicState(!isMusic);
+        NewAudioController::SetSoundState(isMusic);
+        if (isMusic) {
+            NewAudioController::PlayBgm(*clip);
+        } else if (clip == &fire) {
+            NewAudioController::PlaySfx(*clip, {}, {}, true);
+        } else {
+            NewAudioController::PlayUI(*clip, true);
+        }
+        EXPECT_EQ(loudness(), 0);
+
+        NewAudioController::SetMusicState(isMusic);
+        NewAudioController::SetSoundState(!isMusic);
+        EXPECT_GT(loudness(), 0.001F);  // Some ring softly for most of their length.
     }
 }
 

@@ -32,6 +32,8 @@ void GameSpeed::OnDestroy() {
 
 void GameSpeed::Apply() const {
     float scale = m_chosen;
-    for (const Limit& limit : m_limits) scale = std::min(scale, limit.scale);
+    for (const Limit& limit : m_limits) {
+        if (limit.holder) scale = std::min(scale, limit.scale);  // One destroyed while holding holds no more.
+    }
     Engine::Time::SetScale(scale);
 }

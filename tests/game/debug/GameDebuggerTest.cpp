@@ -2,7 +2,9 @@
 
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/GuiLayer.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/battle/pages/SettlementPages.h"
 #include "game/data/SceneNames.h"
@@ -54,6 +56,14 @@ protected:
         Step();
         Click(label);
     }
+    /// The font has a glyph for every character of every label.
+    static void ExpectReadableLabels() {
+        for (const std::string& label : GuiTexts()) {
+            for (const StyledCharacter& character : ParseRichText(label, {})) {
+                EXPECT_NE(Font::Current().Find(character.code).index, 0U) << label;
+            }
+        }
+    }
     static int SpareCopies() {
         int copies = 0;
         for (const auto& [id, card] : GameData::HeroCardData()) copies += card.cardNum;
@@ -71,6 +81,7 @@ TEST_F(GameDebuggerTest, ThePanelCollapsesToOneButtonBesideTheFrameCounter) {
     Click("打开GM界面");
     EXPECT_THAT(GuiTexts(), UnorderedElementsAre("关闭GM界面", "切换语言", "加1k金币", "2", "开卡包", "游戏速度 1",
                                                  "重启游戏", frameCounter));
+    ExpectReadableLabels();
 }
 
 TEST_F(GameDebuggerTest, TheMenuRowsGiveGoldAndCards) {
@@ -88,6 +99,7 @@ TEST_F(GameDebuggerTest, TheMenuRowsGiveGoldAndCards) {
 
 TEST_F(GameDebuggerTest, TheBattleRowsGiveSilverChangeTheSpeedAndStun) {
     OpenGame();
+    ExpectReadableLabels();
     Click("金钱+1000");
     EXPECT_EQ(Hud().m_siliverCount, 1015);
     Click("游戏速度 1");

@@ -99,6 +99,8 @@ TEST_F(MenuGuidesTest, GetNewHeroWaitsForTheHerosPageAndLeadsToTheBattleOnce) {
     Run(3);
     EXPECT_EQ(Events(), "GetNewHero 1");
     EXPECT_TRUE(GameData::IsGuideFinished(GuideType::GetNewHero));
+    Guides().InitGetNewHeroGuide();  // Both are ignored while a guide runs.
+    Guides().InitFifthHeroGuide();
 
     CloseNewHeroPage();
     Read(Guides().k_GetNewHeroDialogue);

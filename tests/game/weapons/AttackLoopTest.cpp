@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "game/battle/GameSpeed.h"
+#include "game/data/GameData.h"
 #include "game/weapons/heroes/WeaponBehavior_Critical.h"
 #include "support/WeaponTest.h"
 
@@ -64,6 +65,16 @@ TEST_F(AttackLoopTest, APromotionKeepsBulletsAndSkillsButReloadsTheCriticalPair)
     EXPECT_EQ(weapon->CriticalRate, 0);
     EXPECT_EQ(weapon->CriticalDamageRate, 7);
     EXPECT_THAT(Outcome(), ElementsAre(1.6 * (100 + 120 * Tile(0).RoleEntites().size())));
+}
+
+TEST_F(AttackLoopTest, AtTheNextLevelTheCardStillMultipliesTheAttack) {
+    Stats().atk1 = 10;
+    Stats().atk2 = 15;
+    Begin();
+    GameData::SetAttributeData({{Stats().id, {.lv = 2, .atk1 = 12}}});
+    Promote(Tile(0));
+    ASSERT_EQ(hero->Level, 2);
+    EXPECT_FLOAT_EQ(weapon->Atk(), 18);
 }
 
 /// A hero, and how many frames a second the battle has at which speed.

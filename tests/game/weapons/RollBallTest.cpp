@@ -69,6 +69,17 @@ TEST_F(RollBallTest, AKnockBackThrowsAMonsterTheWayTheBallRolls) {
     EXPECT_THAT(Outcome(), ElementsAre(100));
 }
 
+TEST_F(RollBallTest, AKnockBackOffTheEndOfTheRoadIsAFallToTheDepths) {
+    Begin();
+    weapon->EnableKnockback(1, 25, 1, {});
+    const RoleEntity& monster = Add(OnRoad(2, -4), {.speed = 1});
+    RunToHit();
+    ASSERT_TRUE(RunUntil([&] { return monster.IsDead(); }, 3));
+    EXPECT_LT(monster.Position().x, OnRoad(1, -5).x);
+    EXPECT_LT(monster.Position().y, OnRoad(1).y);
+    EXPECT_EQ(DamageOf(monster), 100);
+}
+
 TEST_F(RollBallTest, AFailedKnockBackStrikesTwiceWhileTwoHitsAreLeft) {
     Begin({"击退连击"});
     weapon->EnableKnockback(1e-9F, 1, 1, {});

@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "game/weapons/FlamePathBehavior.h"
 #include "game/weapons/heroes/WeaponBehavior_Throw.h"
 #include "support/WeaponTest.h"
@@ -61,6 +62,26 @@ TEST_F(ThrowTest, BurningGroundTicksOnThoseInItButNotOnTheirNextLives) {
     Run(2.1F);
     EXPECT_THAT(Damages(), ElementsAre(200, 120, 0));
     EXPECT_FALSE(Scenes::FindFirst<FlamePathBehavior>());
+}
+
+TEST_F(ThrowTest, OneListedTwiceBurnsTwiceAndOnDyingLeavesTheGroundEntirely) {
+    Begin();
+    weapon->EnableBurn(1, 1, 3, 0.5F);
+    AddBehind(3, {0, 0.2F});
+    RunToHit();
+    StepPhysics();
+    // A contact that ends without an exit counts again when it comes back.
+    Collider& body = *monsters[0]->baseHitCollider;
+    body.SetEnabled(false);
+    StepPhysics();
+    body.SetEnabled(true);
+    Run(0.45F);
+    EXPECT_THAT(Damages(), ElementsAre(140, 120));
+
+    monsters[0]->OnDeath();
+    Run(0.6F);
+    ASSERT_TRUE(monsters[0] == AddMonster(OnRoad(5)));
+    EXPECT_THAT(Outcome(), ElementsAre(0, 200));
 }
 
 }  // namespace

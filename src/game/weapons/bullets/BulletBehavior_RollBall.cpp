@@ -43,6 +43,8 @@ void BulletBehavior_RollBall::Initialise(float shotDamage, float shotSpeed, Weap
                                          Ref<RoleEntity> target, float /*autoDisableTime*/) {
     BulletBehavior_Base::Initialise(shotDamage, shotSpeed, owner, target, -1);
     hittedRoles.clear();
+    comboHittedRoles.clear();
+    LastRoad = nullptr;
     slopeMaxSpeed = std::max(slopeMaxSpeed, moveSpeed);
     currentSpeed = moveSpeed;
     agent = Object().Get<NavAgent>();

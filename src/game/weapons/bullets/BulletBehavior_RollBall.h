@@ -5,6 +5,8 @@
 #include "corvane/tween/TweenCase.h"
 #include "game/weapons/BulletBehavior_Base.h"
 
+class RoadEntity;
+
 namespace Engine {
 class NavAgent;
 }
@@ -87,6 +89,8 @@ private:
     int currentRoadId = 0;
     int firstRoadId = -1;
     std::vector<MonsterRef> hittedRoles;
+    std::vector<MonsterRef> comboHittedRoles;  ///< Never read.
+    Engine::Ref<RoadEntity> LastRoad;          ///< Never read.
     Engine::Ref<Engine::NavAgent> agent;
     TweenHandle m_toss;
 };
