@@ -56,11 +56,15 @@ void Session::Launch() {
 }
 
 void Session::Restart() {
+    Kill();
+    Launch();
+}
+
+void Session::Kill() {
     const SaveEntries save = SaveStore::Current().Stored();
     SaveStore::Current().StopAfterWrites(0);
     ++m_restarts;
     BeginRun(save);
-    Launch();
 }
 
 void Session::Reinstall() {

@@ -56,6 +56,9 @@ public:
     void Launch();
     /// Ends the run on the spot, as a kill would, and launches the program again.
     void Restart();
+    /// Ends the run on the spot, as a kill would, and begins the next one on what was stored, with no scene yet:
+    /// what the program will find can be read before it is launched.
+    void Kill();
     /// Ends the run, and begins one without a save or a scene. It is a `FatalError` with a save folder.
     void Reinstall();
     bool HasSaveFolder() const { return m_options.saveFolder.has_value(); }

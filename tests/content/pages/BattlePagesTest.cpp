@@ -4,6 +4,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -83,7 +84,9 @@ TEST_F(BattlePagesTest, EveryPageCanBeReadAndTouchedOnEveryShapeOfScreen) {
     PlaceHero(RoleType::Archer);
     Hud().AddSiliver(99999);
     Hud().UpdateWaveInfo(15, 15);
-    for (const Vec2i size : {Vec2i{360, 640}, {540, 960}, {540, 1200}, {900, 1200}}) {
+    // A window wider than 3:4 gets a box of its middle.
+    for (const Vec2i size :
+         {Vec2i{360, 640}, {540, 960}, {540, 1200}, {900, 1200}, Letterbox::Inside({1600, 900}).size}) {
         SCOPED_TRACE(Fmt("{} x {}", size.x, size.y));
         Screen::Current().width = size.x;
         Screen::Current().height = size.y;
