@@ -62,15 +62,17 @@ void RoutineTask::Stop() {
     if (!m_running) DestroyFrames();
 }
 
+// Whether the routine is over is asked last, since most waits have not ended, and the answer lies elsewhere in memory.
 bool RoutineTask::IsDue(bool atEndOfFrame) {
-    if (IsOver() || atEndOfFrame != (m_waitKind == Wait::Kind::EndOfFrame)) return false;
+    if (atEndOfFrame != (m_waitKind == Wait::Kind::EndOfFrame)) return false;
     if (m_waitBeganInFrame == Time::FrameCount()) return false;
     switch (m_waitKind) {
-        case Wait::Kind::ScaledTime: return Time::Now() >= m_deadline;
-        case Wait::Kind::RealTime: return Time::RealNow() >= m_deadline;
+        case Wait::Kind::ScaledTime: return Time::Now() >= m_deadline && !IsOver();
+        case Wait::Kind::RealTime: return Time::RealNow() >= m_deadline && !IsOver();
         case Wait::Kind::Condition: break;
-        default: return true;
+        default: return !IsOver();
     }
+    if (IsOver()) return false;
 
     // The condition is the routine's own code: it may stop the routine, or fail and so end it.
     bool tested = false;
@@ -92,6 +94,10 @@ void RoutineTask::Await(const Wait& wait) {
         m_waitKind == Wait::Kind::EndOfFrame ? PerRun<RoutineScheduler>().LastEndedFrame() : Time::FrameCount();
     m_deadline = (m_waitKind == Wait::Kind::RealTime ? Time::RealNow() : Time::Now()) + wait.m_seconds - DeadlineSlack;
     m_condition = m_waitKind == Wait::Kind::Condition ? &wait : nullptr;
+    RoutineScheduler::WaitRecord& record = PerRun<RoutineScheduler>().m_waits[m_place];
+    record.deadline = m_deadline;
+    record.beganInFrame = m_waitBeganInFrame;
+    record.kind = m_waitKind;
 }
 
 void RoutineTask::Await(Routine& callee) {
@@ -107,19 +113,53 @@ void RoutineTask::DestroyFrames() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    RoutineTask& task = *m_tasks.emplace_back(std::make_unique<RoutineTask>(owner, std::move(routine)));
+    auto made = std::make_unique<RoutineTask>(owner, std::move(routine));
+    made->m_place = m_tasks.size();
+    m_waits.push_back({.task = made->Id()});  // Otherwise as a new task's own fields stand.
+    RoutineTask& task = *m_tasks.emplace_back(std::move(made));
     task.Resume();
     return RoutineHandle(task);
+}
+
+// The same tests as the first ones of `RoutineTask::IsDue`, which makes the final decision.
+bool RoutineScheduler::MayBeDue(const WaitRecord& wait, bool atEndOfFrame) {
+    if (atEndOfFrame != (wait.kind == Wait::Kind::EndOfFrame)) return false;
+    if (wait.beganInFrame == Time::FrameCount()) return false;
+    switch (wait.kind) {
+        case Wait::Kind::ScaledTime: return Time::Now() >= wait.deadline;
+        case Wait::Kind::RealTime: return Time::RealNow() >= wait.deadline;
+        default: return true;
+    }
 }
 
 void RoutineScheduler::ResumeDue(bool atEndOfFrame) {
     if (atEndOfFrame) m_lastEndedFrame = Time::FrameCount();
     const std::size_t count = m_tasks.size();  // Those started during the pass have had their turn.
     for (std::size_t i = 0; i < count; ++i) {
+        if (!MayBeDue(m_waits[i], atEndOfFrame)) continue;
         RoutineTask& task = *m_tasks[i];
         if (task.IsDue(atEndOfFrame)) task.Resume();
     }
-    if (atEndOfFrame) std::erase_if(m_tasks, [](const auto& task) { return task->IsOver(); });
+    if (atEndOfFrame) ForgetFinished();
+}
+
+void RoutineScheduler::ForgetFinished() {
+    std::vector<std::unique_ptr<RoutineTask>> finished;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_tasks.size(); ++i) {
+        if (!m_waits[i].task.IsLive()) {
+            finished.push_back(std::move(m_tasks[i]));
+            continue;
+        }
+        if (kept != i) {
+            m_tasks[kept] = std::move(m_tasks[i]);
+            m_waits[kept] = m_waits[i];
+            m_tasks[kept]->m_place = kept;
+        }
+        ++kept;
+    }
+    m_tasks.resize(kept);
+    m_waits.resize(kept);
 }
 
 }  // namespace Engine

@@ -26,11 +26,14 @@ public:
     void Await(Routine& callee);
 
 private:
+    friend class RoutineScheduler;
+
     void ResumeFrames();
     void PopFrame();
     void DestroyFrames();
 
     Component& m_owner;
+    std::size_t m_place = 0;  ///< Among the scheduler's tasks.
     Routine::Frame m_innermost;
     bool m_running = false;
     Wait::Kind m_waitKind = Wait::Kind::NextFrame;
@@ -49,9 +52,23 @@ public:
     std::uint64_t LastEndedFrame() const { return m_lastEndedFrame; }
 
 private:
+    friend class RoutineTask;
+
+    /// A copy of what a task waits for. A pass reads these side by side, and visits only the tasks whose wait
+    /// may have ended, so that a crowd of routines that wait costs little.
+    struct WaitRecord {
+        HandleId task;  ///< Which dies when the task is over.
+        double deadline = 0;
+        std::uint64_t beganInFrame = 0;
+        Wait::Kind kind = Wait::Kind::NextFrame;
+    };
+
     void ResumeDue(bool atEndOfFrame);
+    static bool MayBeDue(const WaitRecord& wait, bool atEndOfFrame);
+    void ForgetFinished();
 
     std::vector<std::unique_ptr<RoutineTask>> m_tasks;
+    std::vector<WaitRecord> m_waits;  ///< One for each task, in the same place.
     std::uint64_t m_lastEndedFrame = 0;
 };
 

@@ -187,27 +187,37 @@ void SceneObject::SetForward(Vec3 direction) {
 void SceneObject::MarkMoved() {
     if (std::exchange(m_worldIsStale, true)) return;
     Send(Hook::Moved, [](Component& component) { component.OnMoved(); });
+    if (!std::exchange(m_childMayBeFresh, false)) return;
     for (const auto& child : m_children) child->MarkMoved();
 }
 
 void SceneObject::RefreshWorldPose() const {
-    m_world = m_parent ? m_parent->WorldPose().ToWorld(m_local) : m_local;
+    if (m_parent) {
+        m_world = m_parent->WorldPose().ToWorld(m_local);
+        m_parent->m_childMayBeFresh = true;
+    } else {
+        m_world = m_local;
+    }
     m_worldIsStale = false;
     ++m_poseVersion;
 }
 
 bool SceneObject::Listens(Hook hook) const {
     if ((m_hooks & HookBit(hook)) == 0) return false;
-    return std::any_of(m_components.begin(), m_components.end(), [hook](const auto& component) {
-        return component->m_running && (component->m_hooks & HookBit(hook)) != 0;
-    });
+    for (std::size_t i = 0; i < m_components.size(); ++i) {
+        if ((m_componentHooks[i] & HookBit(hook)) != 0 && m_components[i]->m_running) return true;
+    }
+    return false;
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, HookSet hooks) {
+    m_componentHooks.reserve(m_components.size() + 1);
     Component& attached = *m_components.emplace_back(std::move(component));
+    m_componentHooks.push_back(hooks);
     attached.m_object = this;
     attached.m_hooks = hooks;
     m_hooks |= hooks;
+    World::Current().m_attachedHooks |= hooks;
     attached.OnAttach();
     attached.Sync();
 }

@@ -180,8 +180,9 @@ public:
         if ((m_hooks & HookBit(hook)) == 0) return;
         const std::size_t count = m_components.size();  // Not to those that the message itself adds.
         for (std::size_t i = 0; i < count && i < m_components.size(); ++i) {
+            if ((m_componentHooks[i] & HookBit(hook)) == 0) continue;
             Component& component = *m_components[i];
-            if (component.m_running && (component.m_hooks & HookBit(hook)) != 0) Guarded([&] { deliver(component); });
+            if (component.m_running) Guarded([&] { deliver(component); });
         }
     }
 
@@ -214,6 +215,7 @@ private:
     mutable Pose m_world;
     mutable std::uint32_t m_poseVersion = 0;
     mutable bool m_worldIsStale = true;
+    bool m_childMayBeFresh = false;  ///< False only while all children are stale, so that a move need not visit them.
     bool m_active = true;
     bool m_activeInTree = false;
     bool m_held = false;  ///< Kept out of the tree's activity while it is being built or destroyed.
@@ -223,6 +225,8 @@ private:
     SceneObject* m_parent;  ///< Null only for the world's hidden roots.
     std::vector<std::unique_ptr<SceneObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    /// The hooks of each component, side by side, so that a message passes the others without reading them.
+    std::vector<HookSet> m_componentHooks;
     std::string m_name;
     std::string m_tag;
     Template m_source;

@@ -7,6 +7,9 @@ namespace {
 
 bool TakesPartIn(HookSet hooks, int phase) { return (hooks & HookBit(static_cast<Hook>(phase))) != 0; }
 
+/// How many members ahead a phase fetches.
+constexpr std::size_t PrefetchDistance = 2;
+
 }  // namespace
 
 World::World()
@@ -45,6 +48,8 @@ void World::RunPhase(Hook phase, void (Component::*callback)()) {
     const std::vector<Component*>& members = m_phases[index].members;
     const std::size_t count = members.size();  // Those that join now have their first turn next time.
     for (std::size_t i = 0; i < count; ++i) {
+        // The members lie all over memory; fetching one ahead hides the wait for it behind the current one's work.
+        if (i + PrefetchDistance < count) __builtin_prefetch(members[i + PrefetchDistance]);
         if (Component* component = members[i]) Guarded([&] { (component->*callback)(); });
     }
 }
@@ -98,8 +103,10 @@ void World::FinishDestruction() {
 void World::DestroyNow(Component& component) {
     component.RunOnDestroy();
     component.Retire();
-    auto& owned = component.Object().m_components;
+    SceneObject& object = component.Object();
+    auto& owned = object.m_components;
     const auto place = std::find_if(owned.begin(), owned.end(), [&](auto& c) { return c.get() == &component; });
+    object.m_componentHooks.erase(object.m_componentHooks.begin() + (place - owned.begin()));
     Bury(std::move(*place));
     owned.erase(place);
 }

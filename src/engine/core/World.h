@@ -34,6 +34,9 @@ public:
     /// Carries out the frame's `Destroy` calls and frees the memory of all that was destroyed.
     void FinishDestruction();
 
+    /// Every hook that a component of this run has overridden, so that a system may skip a message that none takes.
+    HookSet AttachedHooks() const { return m_attachedHooks; }
+
 private:
     friend class Component;
     friend class SceneObject;
@@ -64,6 +67,7 @@ private:
     std::vector<ObjectRef> m_doomedObjects;
     std::vector<Ref<Component>> m_doomedComponents;
     std::vector<std::unique_ptr<Handled>> m_graveyard;
+    HookSet m_attachedHooks = 0;
 };
 
 }  // namespace Engine

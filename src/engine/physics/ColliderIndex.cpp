@@ -12,8 +12,8 @@ namespace Engine {
 namespace {
 
 // A moving collider's leaf is larger than its shape, so that most moves leave the tree as it is.
-constexpr float LeafMargin = 0.1F;
-constexpr float MovesAhead = 4;
+constexpr float LeafMargin = 0.25F;
+constexpr float MovesAhead = 10;
 constexpr float LongestLead = 1;
 
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }

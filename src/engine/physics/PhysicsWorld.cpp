@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
@@ -40,6 +41,8 @@ void PhysicsWorld::DeliverContacts() {
     SortedScan former(m_formerContacts);
     for (const Pair& pair : m_contacts) {
         if (former.Holds(pair)) {
+            // Most contacts go on from step to step, and seldom does anything listen to that.
+            if ((World::Current().AttachedHooks() & HookBit(Hook::TriggerStay)) == 0) continue;
             TellBoth(pair, Hook::TriggerStay, &Component::OnTriggerStay);
         } else {
             TellBoth(pair, Hook::TriggerEnter, &Component::OnTriggerEnter);

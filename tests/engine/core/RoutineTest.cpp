@@ -42,6 +42,26 @@ TEST_F(RoutineTest, ScaledWaitsStopWithTheGameAndOthersDoNot) {
     EXPECT_EQ(notes.back(), "scaled");
 }
 
+// Routines that end leave gaps that the others close up, and each must keep its own wait on the way.
+TEST_F(RoutineTest, WaitsStayWithTheirRoutinesWhenOthersEnd) {
+    runner.StartRoutine(NoteAfter(NextFrame(), "first"));
+    const auto twoWaits = [this]() -> Routine {
+        co_await Seconds(0.05F);
+        co_await Seconds(10);
+        notes.push_back("long");
+    };
+    runner.StartRoutine(twoWaits());
+    runner.StartRoutine(NoteAfter(Seconds(0.25F), "short"));
+    runner.StartRoutine(NoteAfter(EndOfFrame(), "end of frame"));
+
+    Step(14);
+    EXPECT_THAT(notes, ElementsAre("first", "end of frame"));
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("first", "end of frame", "short"));
+    Step(60);
+    EXPECT_EQ(notes.size(), 3U);
+}
+
 Routine Nothing() { co_return; }
 
 TEST_F(RoutineTest, EveryWaitInALoopTakesOneFrameATurn) {

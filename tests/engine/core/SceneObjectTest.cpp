@@ -140,6 +140,33 @@ TEST_F(SceneObjectTest, ChildrenFollowTheirParentAndKeepTheirPlaceOnMoving) {
     EXPECT_THROW(arm.SetParent(arm.AddChild("Finger")), std::logic_error);
 }
 
+// Moves skip the subtrees that nobody has read since, so each read must leave its way back open.
+TEST_F(SceneObjectTest, EveryMoveReachesADescendantThatWasReadAndItsListener) {
+    struct MoveCounter : Component {
+        void OnMoved() override { ++moves; }
+        int moves = 0;
+    };
+    SceneObject& root = SceneObject::Create("Root");
+    SceneObject& arm = root.AddChild("Arm");
+    SceneObject& hand = arm.AddChild("Hand");
+    arm.Add<Witness>();  // Listens to nothing, so that the counter is not the first component.
+    const auto& counter = hand.Add<MoveCounter>();
+    arm.SetLocalPosition({1, 0, 0});
+    hand.SetLocalPosition({1, 0, 0});
+    EXPECT_TRUE(Near(hand.Position(), {2, 0, 0}));
+
+    root.SetPosition({10, 0, 0});
+    root.SetPosition({20, 0, 0});  // Unread in between: one change to tell.
+    EXPECT_EQ(counter.moves, 1);
+    EXPECT_TRUE(Near(hand.Position(), {22, 0, 0}));
+    arm.SetLocalPosition({2, 0, 0});
+    EXPECT_TRUE(Near(hand.Position(), {23, 0, 0}));
+    EXPECT_TRUE(Near(arm.Position(), {22, 0, 0}));
+    root.SetPosition({30, 0, 0});
+    EXPECT_TRUE(Near(hand.Position(), {33, 0, 0}));
+    EXPECT_EQ(counter.moves, 3);
+}
+
 TEST_F(SceneObjectTest, ASceneStandsWholeBeforeItsCallbacksAndWaitsForActivation) {
     const ObjectRef old = Spawn("Old").Object();
     const ObjectRef kept = SceneObject::Create("Kept");
