@@ -44,10 +44,10 @@ struct HeroDesign {
 
 /// For `HeroDesign::arm`.
 template <class Weapon, class SkillHolder>
-Weapon& AddWeapon(Engine::SceneObject& root, std::vector<Engine::Template> bullets) {
+Weapon& AddWeapon(Engine::SceneObject& root, const std::vector<Engine::Template>& bullets) {
     root.Add<SkillHolder>();
     Weapon& weapon = root.Add<Weapon>();
-    weapon.bulletPrefabs = std::move(bullets);
+    weapon.bulletPrefabs = bullets;
     return weapon;
 }
 

@@ -35,6 +35,7 @@ Sprite Photograph(std::string name, std::function<Shapes()> subject, int pixels,
 const std::vector<Template>& HeroTemplates() {
     static const std::vector<Template> heroes = [] {
         std::vector<Template> all;
+        all.reserve(std::size(Designs));
         for (const auto design : Designs) {
             all.emplace_back(Fmt("Hero_{}", EnumName(design().type)),
                              [design](SceneObject& root) { BuildHero(root, design()); });

@@ -1,5 +1,7 @@
 #include "corvane/particles/ParticlesController.h"
 
+#include <ranges>
+
 #include "corvane/tween/Tween.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/OrderedMap.h"
@@ -112,7 +114,7 @@ void ParticlesController::Clear() {
         delayed.effect.OnDisable();
     }
     const std::vector<ParticleCase> active = std::exchange(statics.activeParticles, {});
-    for (auto effect = active.rbegin(); effect != active.rend(); ++effect) effect->OnDisable();
+    for (const ParticleCase& effect : std::views::reverse(active)) effect.OnDisable();
 }
 
 }  // namespace Corvane

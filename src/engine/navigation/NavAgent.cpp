@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/SceneObject.h"
@@ -94,8 +95,8 @@ void NavAgent::Plan() {
 
 void NavAgent::Follow(const std::vector<Vec3>& points) {
     Waypoint waypoint{points.back()};
-    for (auto point = points.rbegin(); point != points.rend(); ++point) {
-        waypoint = {*point, waypoint.distanceToEnd + Distance(*point, waypoint.position)};
+    for (const Vec3& point : std::views::reverse(points)) {
+        waypoint = {point, waypoint.distanceToEnd + Distance(point, waypoint.position)};
         m_path.push_back(waypoint);
     }
 }

@@ -76,7 +76,8 @@ std::optional<NavMesh::Spot> NavMesh::Best(Vec3 position, Vec3 reach, AreaMask a
 std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 position, float radius, AreaMask areas) const {
     return Best(position, Vec3(radius), areas, [&](const Spot& spot) {
         const float distance = Distance(spot.position, position);
-        return distance <= radius ? distance : Never;
+        if (distance > radius) return Never;
+        return distance;
     });
 }
 

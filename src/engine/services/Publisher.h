@@ -15,7 +15,8 @@ public:
     using ReadyCallback = Callback<bool, bool>;
 
     /// Calls back once start-up is over; at once if it is over already. Nothing leaves the machine, so
-    /// no consent is ever asked for, and none is reported.
+    /// no consent is ever asked for, and none is reported. By value, for the publishers that keep it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void SubscribeReady(ReadyCallback callback) { callback(false, false); }
 
     virtual void GameStarted(int /*map*/) {}

@@ -84,14 +84,14 @@ std::optional<SaveValue> SaveValue::FromJson(std::string_view text) {
 }
 
 template <SaveScalar T>
-SaveValue SaveCodec<T>::Encode(const T& value) {
+SaveValue EncodeScalar(const T& value) {
     return {KindOf<T>{value}};
 }
 
 template <SaveScalar T>
-bool SaveCodec<T>::Decode(const SaveValue& stored, T& value) {
+bool DecodeScalar(const SaveValue& stored, T& value) {
     if constexpr (std::is_floating_point_v<T>) {
-        if (const auto* whole = stored.As<std::int64_t>()) return Decode({static_cast<double>(*whole)}, value);
+        if (const auto* whole = stored.As<std::int64_t>()) return DecodeScalar({static_cast<double>(*whole)}, value);
     }
     const auto* held = stored.As<KindOf<T>>();
     if (!held) return false;
@@ -104,11 +104,17 @@ bool SaveCodec<T>::Decode(const SaveValue& stored, T& value) {
     return true;
 }
 
-template struct SaveCodec<bool>;
-template struct SaveCodec<int>;
-template struct SaveCodec<std::int64_t>;
-template struct SaveCodec<float>;
-template struct SaveCodec<double>;
-template struct SaveCodec<std::string>;
+template SaveValue EncodeScalar<bool>(const bool& value);
+template bool DecodeScalar<bool>(const SaveValue& stored, bool& value);
+template SaveValue EncodeScalar<int>(const int& value);
+template bool DecodeScalar<int>(const SaveValue& stored, int& value);
+template SaveValue EncodeScalar<std::int64_t>(const std::int64_t& value);
+template bool DecodeScalar<std::int64_t>(const SaveValue& stored, std::int64_t& value);
+template SaveValue EncodeScalar<float>(const float& value);
+template bool DecodeScalar<float>(const SaveValue& stored, float& value);
+template SaveValue EncodeScalar<double>(const double& value);
+template bool DecodeScalar<double>(const SaveValue& stored, double& value);
+template SaveValue EncodeScalar<std::string>(const std::string& value);
+template bool DecodeScalar<std::string>(const SaveValue& stored, std::string& value);
 
 }  // namespace Engine

@@ -59,10 +59,16 @@ template <class T>
 concept SaveScalar = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> ||
     std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string>;
 
+/// Defined once for each scalar type, in the source file.
+template <SaveScalar T>
+SaveValue EncodeScalar(const T& value);
+template <SaveScalar T>
+bool DecodeScalar(const SaveValue& stored, T& value);
+
 template <SaveScalar T>
 struct SaveCodec<T> {
-    static SaveValue Encode(const T& value);
-    static bool Decode(const SaveValue& stored, T& value);
+    static SaveValue Encode(const T& value) { return EncodeScalar(value); }
+    static bool Decode(const SaveValue& stored, T& value) { return DecodeScalar(stored, value); }
 };
 
 template <class T>

@@ -22,7 +22,8 @@ std::vector<Colour32> WithRim(Vec2i size, std::span<const Colour32> pixels) {
     std::vector<Colour32> padded;
     padded.reserve(static_cast<std::size_t>(size.x + 2) * static_cast<std::size_t>(size.y + 2));
     for (int y = -1; y <= size.y; ++y) {
-        const auto row = pixels.subspan(static_cast<std::size_t>(std::clamp(y, 0, size.y - 1) * size.x), size.x);
+        const auto row = pixels.subspan(
+            static_cast<std::size_t>(std::clamp(y, 0, size.y - 1)) * static_cast<std::size_t>(size.x), size.x);
         padded.push_back(row.front());
         padded.insert(padded.end(), row.begin(), row.end());
         padded.push_back(row.back());

@@ -1,5 +1,7 @@
 #include "engine/ui/Gui.h"
 
+#include <ranges>
+
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Drawable.h"
@@ -71,8 +73,8 @@ void EraseLastCharacter(std::string& text) {
 }  // namespace
 
 std::optional<Rect> GuiLayer::ControlAt(Vec2 point) const {
-    for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
-        if (control->takesPointer && control->area.Contains(point)) return control->area;
+    for (const auto& control : std::views::reverse(controls)) {
+        if (control.takesPointer && control.area.Contains(point)) return control.area;
     }
     return std::nullopt;
 }

@@ -85,6 +85,7 @@ constexpr auto SkillClasses = ListOf<
 
 std::vector<std::string> AbilityRegistry::ClassNames() {
     std::vector<std::string> names;
+    names.reserve(std::size(SkillClasses));
     for (const SkillClass& skill : SkillClasses) names.push_back(Engine::TypeName(*skill.type));
     return names;
 }

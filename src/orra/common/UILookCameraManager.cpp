@@ -1,6 +1,7 @@
 #include "orra/common/UILookCameraManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/Camera.h"
 
@@ -20,8 +21,8 @@ void UILookCameraManager::OnLateUpdate() {
 
     std::erase(uiTransList, ObjectRef());
     const Quat facing = LookRotation(mainCamera->Object().Forward());
-    for (auto ui = uiTransList.rbegin(); ui != uiTransList.rend(); ++ui) {
-        if ((*ui)->IsActive()) (*ui)->SetRotation(facing);
+    for (const ObjectRef& ui : std::views::reverse(uiTransList)) {
+        if (ui->IsActive()) ui->SetRotation(facing);
     }
 }
 

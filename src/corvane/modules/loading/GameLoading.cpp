@@ -93,7 +93,7 @@ SimpleEvent& OnLoadingFinished() { return PerRun<Statics>().loadingFinished; }
 
 void AddTask(std::unique_ptr<LoadingTask> task) { PerRun<Statics>().loadingTasks.push_back(std::move(task)); }
 
-void SetLoadingMessage(std::string message) {
+void SetLoadingMessage(const std::string& message) {
     PerRun<Statics>().loadingMessage = message;
     OnLoading()(PerRun<Statics>().loadingOperation.Progress(), message);
 }

@@ -20,7 +20,7 @@ Engine::Signal<float, std::string_view>& OnLoading();
 SimpleEvent& OnLoadingFinished();
 
 void AddTask(std::unique_ptr<LoadingTask> task);
-void SetLoadingMessage(std::string message);
+void SetLoadingMessage(const std::string& message);
 
 /// From now on a load does not finish before `MarkAsReadyToHide`.
 void EnableManualControlMode();

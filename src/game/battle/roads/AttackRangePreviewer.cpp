@@ -101,7 +101,8 @@ void AttackRangePreviewer::CoverByRolling(Vec3i tile, int range) {
 
     // What one direction gains on a slope is no bonus if another reaches it anyway.
     for (const auto& [direction, cells] : RollBallAttackCells) {
-        for (int i = 0; i < std::min<int>(range, std::ssize(cells)); ++i) std::erase(ExtraAttackCells, cells[i]);
+        for (int i = 0; i < std::min(range, static_cast<int>(cells.size())); ++i)
+            std::erase(ExtraAttackCells, cells[i]);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
@@ -31,8 +32,8 @@ void ClearChildren(SceneObject& parent) {
 
 void ClearChildrenImmediate(SceneObject& parent) {
     const std::vector<ObjectRef> children = parent.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (*child) (*child)->DestroyNow();
+    for (const ObjectRef& child : std::views::reverse(children)) {
+        if (child) child->DestroyNow();
     }
 }
 
