@@ -37,8 +37,21 @@ struct Clip {
 class Animator : public Component {
 public:
     std::vector<Clip> clips;
-    std::string startClip;  ///< Optional: plays until the first trigger.
     bool realTime = false;  ///< Runs on while the game is paused.
+
+private:
+    static constexpr int NoClip = -1;
+
+    // What each frame reads lies together, right after the clips, so that a crowd's animators cost few cache lines.
+    int m_clip = NoClip;
+    float m_time = 0;
+    float m_length = 0;
+    float m_speed = 1;
+    std::size_t m_nextEvent = 0;
+    std::vector<int> m_triggered;  ///< Clips, in the order in which their triggers were set.
+
+public:
+    std::string startClip;  ///< Optional: plays until the first trigger.
 
     /// Each play of a clip raises each of its events once, however long the frames are. When a trigger cuts
     /// short a clip that does not loop, the events that it still owes are raised at that moment.
@@ -61,8 +74,6 @@ public:
     std::string_view CurrentClip() const;
 
 private:
-    static constexpr int NoClip = -1;
-
     void OnEnable() override;
     void OnDisable() override;
     void OnAnimate() override;
@@ -74,13 +85,6 @@ private:
     bool TakeTriggers();
     bool Advance(float seconds);
     bool RaiseEventsUpTo(float time);
-
-    std::vector<int> m_triggered;  ///< Clips, in the order in which their triggers were set.
-    int m_clip = NoClip;
-    std::size_t m_nextEvent = 0;
-    float m_time = 0;
-    float m_length = 0;
-    float m_speed = 1;
 };
 
 }  // namespace Engine

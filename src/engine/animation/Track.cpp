@@ -1,5 +1,8 @@
 #include "engine/animation/Track.h"
 
+#include <bit>
+#include <unordered_map>
+
 #include "engine/animation/RestState.h"
 #include "engine/core/SceneObject.h"
 
@@ -31,10 +34,53 @@ Keyframes<Vec4> Window(bool inside, float from, float until) {
     return Keyframes<Vec4>(std::move(keys));
 }
 
+using Key = Keyframes<Vec4>::Key;
+
+// Keys are alike only when they are alike to the bit, so that sharing never changes what a track plays.
+std::size_t Hashed(const std::vector<Key>& keys) {
+    std::size_t hash = keys.size();
+    const auto mix = [&hash](float value) { hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001B3U; };
+    for (const Key& key : keys) {
+        mix(key.time);
+        for (int i = 0; i < 4; ++i) mix(key.value[i]);
+        hash = (hash ^ static_cast<std::size_t>(key.easing)) * 0x100000001B3U;
+    }
+    return hash;
+}
+
+bool Alike(const std::vector<Key>& a, const std::vector<Key>& b) {
+    const auto same = [](float x, float y) {
+        return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y);
+    };
+    return std::ranges::equal(a, b, [&same](const Key& x, const Key& y) {
+        return same(x.time, y.time) && same(x.value.x, y.value.x) && same(x.value.y, y.value.y) &&
+               same(x.value.z, y.value.z) && same(x.value.w, y.value.w) && x.easing == y.easing;
+    });
+}
+
 }  // namespace
 
-Track::Track(SceneObject& target, Property property, Keyframes<Vec4> keys)
-    : m_target(target.GetOrAdd<RestState>()), m_keys(std::move(keys)), m_property(property) {}
+Track::Track(SceneObject& target, Property property, Keys keys)
+    : m_target(target.GetOrAdd<RestState>()), m_keys(Shared(std::move(keys))), m_property(property) {}
+
+std::shared_ptr<const Track::Keys> Track::Shared(Keys keys) {
+    // Entries whose tracks are all gone are swept out whenever the pool has doubled since the last sweep.
+    static std::unordered_multimap<std::size_t, std::weak_ptr<const Keys>> pool;
+    static std::size_t sweepAt = 64;
+
+    const std::size_t hash = Hashed(keys.Keys());
+    auto [first, last] = pool.equal_range(hash);
+    for (auto entry = first; entry != last; ++entry) {
+        if (auto shared = entry->second.lock(); shared && Alike(shared->Keys(), keys.Keys())) return shared;
+    }
+    if (pool.size() >= sweepAt) {
+        std::erase_if(pool, [](const auto& entry) { return entry.second.expired(); });
+        sweepAt = std::max<std::size_t>(64, 2 * pool.size());
+    }
+    auto shared = std::make_shared<const Keys>(std::move(keys));
+    pool.emplace(hash, shared);
+    return shared;
+}
 
 Track Track::Move(SceneObject& target, const Keyframes<Vec3>& offset) {
     return {target, Property::Position, Packed(offset)};
@@ -79,15 +125,15 @@ Track Track::Hide(SceneObject& target, float from, float until) {
 }
 
 Track Track::After(float seconds) const {
-    std::vector<Keyframes<Vec4>::Key> keys = m_keys.Keys();
+    std::vector<Key> keys = m_keys->Keys();
     for (auto& key : keys) key.time += seconds;
     Track later = *this;
-    later.m_keys = Keyframes<Vec4>(std::move(keys));
+    later.m_keys = Shared(Keys(std::move(keys)));
     return later;
 }
 
 void Track::Apply(float time, const Component& player) const {
-    if (RestState* target = m_target.Get()) target->Drive(m_property, m_keys.Evaluate(time), player.Serial());
+    if (RestState* target = m_target.Get()) target->Drive(m_property, m_keys->Evaluate(time), player.Serial());
 }
 
 void Track::Release(const Component& player) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "engine/core/Curve.h"
 #include "engine/core/Ref.h"
@@ -48,7 +49,7 @@ public:
     /// The same track, beginning that much later.
     Track After(float seconds) const;
     /// The time of the last key.
-    float Duration() const { return m_keys.Duration(); }
+    float Duration() const { return m_keys->Duration(); }
     Property Drives() const { return m_property; }
 
     // For the players. A target that has been destroyed is skipped.
@@ -57,12 +58,18 @@ public:
     void Release(const Component& player) const;
 
 private:
+    using Keys = Keyframes<Vec4>;
+
     static constexpr float Forever = std::numeric_limits<float>::infinity();
 
-    Track(SceneObject& target, Property property, Keyframes<Vec4> keys);
+    Track(SceneObject& target, Property property, Keys keys);
+
+    /// Tracks with equal keys share one immutable copy of them, so that a crowd built from one template reads
+    /// the same few bytes each frame instead of a copy for each member.
+    static std::shared_ptr<const Keys> Shared(Keys keys);
 
     Ref<RestState> m_target;
-    Keyframes<Vec4> m_keys;
+    std::shared_ptr<const Keys> m_keys;
     Property m_property;
 };
 

@@ -211,9 +211,8 @@ private:
     void MarkMoved();
     void RefreshWorldPose() const;
 
-    Pose m_local;
-    mutable Pose m_world;
-    mutable std::uint32_t m_poseVersion = 0;
+    // The flags come first, so that they share a cache line with the local pose: a track that moves a limb then
+    // reads and writes one line of it.
     mutable bool m_worldIsStale = true;
     bool m_childMayBeFresh = false;  ///< False only while all children are stale, so that a move need not visit them.
     bool m_active = true;
@@ -221,6 +220,9 @@ private:
     bool m_held = false;  ///< Kept out of the tree's activity while it is being built or destroyed.
     bool m_dying = false;
     HookSet m_hooks = 0;  ///< Of all components that it has ever had.
+    Pose m_local;
+    mutable Pose m_world;
+    mutable std::uint32_t m_poseVersion = 0;
     int m_layer = 0;
     SceneObject* m_parent;  ///< Null only for the world's hidden roots.
     std::vector<std::unique_ptr<SceneObject>> m_children;

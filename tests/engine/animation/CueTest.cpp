@@ -52,6 +52,23 @@ TEST_F(CueTest, ItPosesAtOnceRelativeToRestHoldsItsEndAndReportsIt) {
     EXPECT_TRUE(Near(body.LocalPosition(), {1, 2, 3}));
 }
 
+// Tracks with equal keys share them, so a copy made later must not move the first one's keys.
+TEST_F(CueTest, TracksWithEqualKeysKeepTheirOwnTargetsAndTimes) {
+    SceneObject& other = root.AddChild("Other");
+    const Track early = Track::Move(body, Axis::Up, Ramp(0, 4, 0.4F));
+    cue.tracks = {early, Track::Move(other, Axis::Up, Ramp(0, 4, 0.4F)).After(0.2F)};
+
+    cue.Play();
+    Step(2);
+    EXPECT_TRUE(Near(body.LocalPosition(), {0, 2, 0}));
+    EXPECT_TRUE(Near(other.LocalPosition(), {0, 0, 0}));
+    Step(2);
+    EXPECT_TRUE(Near(body.LocalPosition(), {0, 4, 0}));
+    EXPECT_TRUE(Near(other.LocalPosition(), {0, 2, 0}));
+    EXPECT_EQ(early.Duration(), 0.4F);
+    EXPECT_EQ(cue.Length(), 0.6F);
+}
+
 TEST_F(CueTest, TwoCuesShareOneRestAndNeitherUndoesTheOther) {
     body.SetLocalScale({});
     Cue& hide = root.Add<Cue>();

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -8,6 +10,7 @@
 #include "support/BattleTest.h"
 
 using namespace Engine;
+using testing::ElementsAre;
 
 namespace {
 
@@ -103,6 +106,31 @@ TEST_F(WavesTest, ABossIsAnnouncedAndTheLatestOneOwnsTheBar) {
     EXPECT_EQ(Hud().m_sliderBoss->Value(), 1);
     Spawner().enemies.back()->KilledByEnviroment();
     EXPECT_FALSE(Hud().m_objBoss->IsActive());
+}
+
+// The spawner reads only the monsters that it has heard fall, and reads them all after a spell of not listening.
+TEST_F(WavesTest, TheListDropsTheFallenAtTheNextBatchAndNamesEveryOtherMonsterOnceInOrder) {
+    OpenGame();
+    std::vector<Ref<RoleEntity>> crowd;
+    for (int i = 0; i < 6; ++i) crowd.push_back(AddMonster(OnRoad(1)));
+    crowd[1]->OnDeath();
+    crowd[3]->Object().SetActive(false);  // As at the crystal, alive.
+    crowd.push_back(AddMonster(OnRoad(1)));
+    EXPECT_THAT(Spawner().enemies, ElementsAre(crowd[0], crowd[2], crowd[4], crowd[5], crowd[6]));
+
+    Spawner().SetEnabled(false);
+    crowd[4]->KilledByEnviroment();
+    Spawner().SetEnabled(true);
+    crowd[0]->OnDeath();
+    crowd.push_back(AddMonster(OnRoad(1)));
+    EXPECT_THAT(Spawner().enemies, ElementsAre(crowd[2], crowd[5], crowd[6], crowd[7]));
+
+    Run(3);  // The dead go back to their pool, which hands them out again.
+    for (int i = 0; i < 4; ++i) AddMonster(OnRoad(1));
+    std::vector<HandleId> listed;
+    for (const auto& monster : Spawner().enemies) listed.push_back(monster.Id());
+    EXPECT_EQ(listed.size(), 8U);
+    EXPECT_TRUE(std::ranges::all_of(listed, [&](HandleId id) { return std::ranges::count(listed, id) == 1; }));
 }
 
 TEST_F(WavesTest, MonstersTakeBothBranchesOfAFork) {

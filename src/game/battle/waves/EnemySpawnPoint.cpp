@@ -1,5 +1,6 @@
 #include "game/battle/waves/EnemySpawnPoint.h"
 
+#include <algorithm>
 #include <array>
 
 #include "corvane/pools/Pool.h"
@@ -51,6 +52,7 @@ bool IsBoss(const Enemy_Entity& row) {
 void EnemySpawnPoint::Init(std::vector<int> areaIdList) {
     CurrentWave = 0;
     enemies.clear();
+    m_fallen.clear();
     TotalWave = ListExtensions::Length(areaIdList);
     countdownUI = Object().GetInChildren<EnemySpawnCountdownUI>(Inactive::Include);
     StartRoutine(SpawnAreas(std::move(areaIdList)));
@@ -136,8 +138,34 @@ bool EnemySpawnPoint::IsWin() {
     return enemies.empty();
 }
 
+void EnemySpawnPoint::OnEnable() {
+    RoleEntity::OnDeadEvent().Add(Bind<&EnemySpawnPoint::NoteFallen>(this));
+    m_listening = true;
+}
+
+void EnemySpawnPoint::OnDisable() {
+    RoleEntity::OnDeadEvent().Remove(Bind<&EnemySpawnPoint::NoteFallen>(this));
+    m_listening = false;
+    m_heardEveryFall = false;
+}
+
+void EnemySpawnPoint::NoteFallen(RoleEntity& monster) { m_fallen.push_back(monster.Id()); }
+
 void EnemySpawnPoint::ForgetFallen() {
-    std::erase_if(enemies, [](const Ref<RoleEntity>& monster) {
+    const auto hasFallen = [](const Ref<RoleEntity>& monster) {
         return !monster || monster->IsDead() || !monster->Object().IsActive();
-    });
+    };
+    if (!m_heardEveryFall) {
+        std::erase_if(enemies, hasFallen);
+    } else if (!m_fallen.empty()) {
+        const auto before = [](HandleId a, HandleId b) {
+            return a.slot != b.slot ? a.slot < b.slot : a.generation < b.generation;
+        };
+        std::ranges::sort(m_fallen, before);
+        std::erase_if(enemies, [&](const Ref<RoleEntity>& monster) {
+            return std::ranges::binary_search(m_fallen, monster.Id(), before) && hasFallen(monster);
+        });
+    }
+    m_fallen.clear();
+    m_heardEveryFall = m_listening;
 }

@@ -49,9 +49,19 @@ public:
     static Engine::Vec3 GetRandomPointInBox(const Engine::BoxCollider& box);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     Engine::Routine SpawnAreas(std::vector<int> areaIdList);
     Engine::Routine WaitForWin();
+    void NoteFallen(RoleEntity& monster);
     void ForgetFallen();
 
     bool isAllSpawned = false;
+    // A monster drops out of the list only by dying or by being switched off, and either raises the death event.
+    // So when the spawner has heard every event since it last read the list, only those it heard of need a look,
+    // and a crowd is not read through for each new monster.
+    std::vector<Engine::HandleId> m_fallen;  ///< Heard of since the list was last read.
+    bool m_listening = false;
+    bool m_heardEveryFall = false;  ///< Since the list was last read.
 };
