@@ -38,7 +38,7 @@ SaveValue ValueOf(const Json& json) {
     }
     if (json.is_object()) {
         SaveValue::Members members;
-        for (const auto& member : json.items()) members.emplace_back(member.key(), ValueOf(member.value()));
+        for (const auto& member : json.items()) members.push_back({member.key(), ValueOf(member.value())});
         return {std::move(members)};
     }
     if (json.is_boolean()) return {json.get<bool>()};

@@ -17,8 +17,9 @@ namespace Engine {
 
 /// A value in the shape in which it is stored: what JSON can hold, with an object's members in order.
 struct SaveValue {
+    struct Entry;  // Not a pair: a pair of an incomplete type may not be named here.
     using List = std::vector<SaveValue>;
-    using Members = std::vector<std::pair<std::string, SaveValue>>;
+    using Members = std::vector<Entry>;
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, List, Members> content;
 
@@ -34,6 +35,12 @@ struct SaveValue {
     std::string ToJson() const;
     /// None for text that is not JSON, or is nested deeper than any save is.
     static std::optional<SaveValue> FromJson(std::string_view text);
+};
+
+/// One member of an object.
+struct SaveValue::Entry {
+    std::string name;
+    SaveValue value;
 };
 
 /// How a `T` is stored: `SaveValue Encode(const T&)`, and `bool Decode(const SaveValue&, T&)`, which is false
@@ -110,7 +117,7 @@ template <class Key, class Value>
 struct SaveCodec<OrderedMap<Key, Value>> {
     static SaveValue Encode(const OrderedMap<Key, Value>& map) {
         SaveValue::Members members;
-        for (const auto& [key, value] : map) members.emplace_back(Fmt("{}", key), ToSaveValue(value));
+        for (const auto& [key, value] : map) members.push_back({Fmt("{}", key), ToSaveValue(value)});
         return {std::move(members)};
     }
 
@@ -140,8 +147,9 @@ template <class Record>
 struct SaveCodec {
     static SaveValue Encode(const Record& record) {
         SaveValue::Members members;
-        Record::SaveFields(
-            record, [&](const char* name, const auto& field) { members.emplace_back(name, ToSaveValue(field)); });
+        Record::SaveFields(record, [&](const char* name, const auto& field) {
+            members.push_back({name, ToSaveValue(field)});
+        });
         return {std::move(members)};
     }
 
