@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/animation/RestState.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/SceneObject.h"
 
 namespace Engine {
@@ -58,15 +59,20 @@ bool Alike(const std::vector<Key>& a, const std::vector<Key>& b) {
     });
 }
 
+/// The keys that tracks share. Entries whose tracks are all gone are swept out whenever the pool has doubled
+/// since the last sweep.
+struct SharedKeys {
+    std::unordered_multimap<std::size_t, std::weak_ptr<const Keyframes<Vec4>>> entries;
+    std::size_t sweepAt = 64;
+};
+
 }  // namespace
 
 Track::Track(SceneObject& target, Property property, Keys keys)
     : m_target(target.GetOrAdd<RestState>()), m_keys(Shared(std::move(keys))), m_property(property) {}
 
 std::shared_ptr<const Track::Keys> Track::Shared(Keys keys) {
-    // Entries whose tracks are all gone are swept out whenever the pool has doubled since the last sweep.
-    static std::unordered_multimap<std::size_t, std::weak_ptr<const Keys>> pool;
-    static std::size_t sweepAt = 64;
+    auto& [pool, sweepAt] = PerRun<SharedKeys>();
 
     const std::size_t hash = Hashed(keys.Keys());
     auto [first, last] = pool.equal_range(hash);

@@ -62,17 +62,9 @@ void RoutineTask::Stop() {
     if (!m_running) DestroyFrames();
 }
 
-// Whether the routine is over is asked last, since most waits have not ended, and the answer lies elsewhere in memory.
-bool RoutineTask::IsDue(bool atEndOfFrame) {
-    if (atEndOfFrame != (m_waitKind == Wait::Kind::EndOfFrame)) return false;
-    if (m_waitBeganInFrame == Time::FrameCount()) return false;
-    switch (m_waitKind) {
-        case Wait::Kind::ScaledTime: return Time::Now() >= m_deadline && !IsOver();
-        case Wait::Kind::RealTime: return Time::RealNow() >= m_deadline && !IsOver();
-        case Wait::Kind::Condition: break;
-        default: return !IsOver();
-    }
+bool RoutineTask::IsDue() {
     if (IsOver()) return false;
+    if (!m_condition) return true;
 
     // The condition is the routine's own code: it may stop the routine, or fail and so end it.
     bool tested = false;
@@ -88,16 +80,14 @@ bool RoutineTask::IsDue(bool atEndOfFrame) {
 }
 
 void RoutineTask::Await(const Wait& wait) {
-    m_waitKind = wait.m_kind;
+    RoutineScheduler& scheduler = PerRun<RoutineScheduler>();
+    RoutineScheduler::WaitRecord& record = scheduler.m_waits[m_place];
+    record.kind = wait.m_kind;
     // An end-of-frame wait may end in this frame, unless the frame's end has been reached already.
-    m_waitBeganInFrame =
-        m_waitKind == Wait::Kind::EndOfFrame ? PerRun<RoutineScheduler>().LastEndedFrame() : Time::FrameCount();
-    m_deadline = (m_waitKind == Wait::Kind::RealTime ? Time::RealNow() : Time::Now()) + wait.m_seconds - DeadlineSlack;
-    m_condition = m_waitKind == Wait::Kind::Condition ? &wait : nullptr;
-    RoutineScheduler::WaitRecord& record = PerRun<RoutineScheduler>().m_waits[m_place];
-    record.deadline = m_deadline;
-    record.beganInFrame = m_waitBeganInFrame;
-    record.kind = m_waitKind;
+    record.beganInFrame = wait.m_kind == Wait::Kind::EndOfFrame ? scheduler.LastEndedFrame() : Time::FrameCount();
+    record.deadline =
+        (wait.m_kind == Wait::Kind::RealTime ? Time::RealNow() : Time::Now()) + wait.m_seconds - DeadlineSlack;
+    m_condition = wait.m_kind == Wait::Kind::Condition ? &wait : nullptr;
 }
 
 void RoutineTask::Await(Routine& callee) {
@@ -121,7 +111,6 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     return RoutineHandle(task);
 }
 
-// The same tests as the first ones of `RoutineTask::IsDue`, which makes the final decision.
 bool RoutineScheduler::MayBeDue(const WaitRecord& wait, bool atEndOfFrame) {
     if (atEndOfFrame != (wait.kind == Wait::Kind::EndOfFrame)) return false;
     if (wait.beganInFrame == Time::FrameCount()) return false;
@@ -138,7 +127,7 @@ void RoutineScheduler::ResumeDue(bool atEndOfFrame) {
     for (std::size_t i = 0; i < count; ++i) {
         if (!MayBeDue(m_waits[i], atEndOfFrame)) continue;
         RoutineTask& task = *m_tasks[i];
-        if (task.IsDue(atEndOfFrame)) task.Resume();
+        if (task.IsDue()) task.Resume();
     }
     if (atEndOfFrame) ForgetFinished();
 }

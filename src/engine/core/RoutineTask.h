@@ -19,8 +19,9 @@ public:
     void Resume();
     void Stop();
     bool IsOver() const { return !Id().IsLive(); }
-    /// Whether the wait has ended, in the pass that is for end-of-frame waits or in the one for all others.
-    bool IsDue(bool atEndOfFrame);
+    /// Once the scheduler has found that the time of its wait has come: whether the routine goes on, which is
+    /// when it is not over and the condition that it may wait for holds.
+    bool IsDue();
 
     void Await(const Wait& wait);
     void Await(Routine& callee);
@@ -36,9 +37,6 @@ private:
     std::size_t m_place = 0;  ///< Among the scheduler's tasks.
     Routine::Frame m_innermost;
     bool m_running = false;
-    Wait::Kind m_waitKind = Wait::Kind::NextFrame;
-    std::uint64_t m_waitBeganInFrame = 0;
-    double m_deadline = 0;
     const Wait* m_condition = nullptr;  ///< Lives in the suspended frame.
 };
 
@@ -54,8 +52,8 @@ public:
 private:
     friend class RoutineTask;
 
-    /// A copy of what a task waits for. A pass reads these side by side, and visits only the tasks whose wait
-    /// may have ended, so that a crowd of routines that wait costs little.
+    /// When a task's wait may end. The scheduler keeps these side by side, apart from the tasks, and visits only
+    /// the tasks whose time has come, so that a crowd of routines that wait costs little.
     struct WaitRecord {
         HandleId task;  ///< Which dies when the task is over.
         double deadline = 0;
@@ -64,6 +62,7 @@ private:
     };
 
     void ResumeDue(bool atEndOfFrame);
+    /// Whether the wait's time has come, in the pass that is for end-of-frame waits or in the one for all others.
     static bool MayBeDue(const WaitRecord& wait, bool atEndOfFrame);
     void ForgetFinished();
 
