@@ -41,12 +41,17 @@ SharedMesh ShellOf(const Mesh& mesh, float width) {
     return std::make_shared<const Mesh>(std::move(shell), std::move(indices));
 }
 
+SharedMesh ShellFor(const SharedMesh& mesh, float width) {
+    if (!mesh) return nullptr;
+    SharedMesh& shell = PerRun<BuiltShells>().byMeshAndWidth[{mesh, width}];
+    if (!shell) shell = ShellOf(*mesh, width);
+    return shell;
+}
+
 }  // namespace
 
 void AddInkLine(const MeshRenderer& model, float width) {
-    SharedMesh& shell = PerRun<BuiltShells>().byMeshAndWidth[{model.mesh, width}];
-    if (!shell) shell = ShellOf(*model.mesh, width);
-    model.Object().Add<MeshRenderer>(shell);
+    model.Object().Add<MeshRenderer>(ShellFor(model.mesh, width)).distantMesh = ShellFor(model.distantMesh, width);
 }
 
 }  // namespace Content

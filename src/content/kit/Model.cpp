@@ -56,6 +56,18 @@ Solid SolidOf(const Piece& piece) {
     return {};
 }
 
+/// The same shapes with about half the facets where they are round: a rounded piece keeps three quarters of
+/// its sides, and at least five. The roughness of a rock depends on its sides, so a rock keeps them.
+Shapes Coarser(const Shapes& shape) {
+    constexpr int FewestSides = 5;
+    Shapes coarser = shape;
+    for (Piece& piece : coarser.pieces) {
+        if (piece.form == Form::Rock || piece.sides <= FewestSides) continue;
+        piece.sides = std::max(FewestSides, piece.sides * 3 / 4);
+    }
+    return coarser;
+}
+
 bool IsSeeThrough(const Piece& piece) {
     const Paint& paint = piece.paint;
     return piece.form == Form::SoftDisc || paint.colour.a < 1 || (paint.bottom && paint.bottom->a < 1);
@@ -71,11 +83,19 @@ SharedMesh MeshOf(const Shapes& shape) {
     return mesh = builder.Build();
 }
 
+SharedMesh DistantMeshOf(const Shapes& shape) {
+    const SharedMesh fine = MeshOf(shape);
+    const SharedMesh coarse = MeshOf(Coarser(shape));
+    return coarse->TriangleCount() < fine->TriangleCount() ? coarse : nullptr;
+}
+
 MeshRenderer& AddModel(SceneObject& object, const Shapes& shape, Material material) {
     if (material.blend == Blend::Opaque && std::any_of(shape.pieces.begin(), shape.pieces.end(), IsSeeThrough)) {
         material.blend = Blend::Alpha;
     }
-    return object.Add<MeshRenderer>(MeshOf(shape), material);
+    MeshRenderer& model = object.Add<MeshRenderer>(MeshOf(shape), material);
+    model.distantMesh = DistantMeshOf(shape);
+    return model;
 }
 
 SceneObject& AddLimb(SceneObject& parent, std::string name, Vec3 pivot, const Shapes& shape, Material material) {

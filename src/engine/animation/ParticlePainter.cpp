@@ -78,7 +78,6 @@ const std::vector<Face> PaperFaces = [] {
     const std::array<Vec3, 4> corners{{{-0.5F, -0.3F, 0}, {0.5F, -0.3F, 0}, {0.5F, 0.3F, 0}, {-0.5F, 0.3F, 0}}};
     return std::vector<Face>{{corners, Axis::Forward}, {corners, -Axis::Forward}};
 }();
-const auto PuffRim = Circle<10>();
 const auto RingRim = Circle<32>();
 
 class Brush {
@@ -95,12 +94,6 @@ public:
               {At({1, -1}), {1, 1}, m_colour},
               {At({1, 1}), {1, 0}, m_colour},
               {At({-1, 1}), {0, 0}, m_colour}}});
-    }
-
-    void Disc() const {
-        for (std::size_t i = 1; i + 3 < PuffRim.size(); i += 2) {
-            Fill({At(PuffRim[0]), At(PuffRim[i]), At(PuffRim[i + 1]), At(PuffRim[i + 2])}, m_colour);
-        }
     }
 
     void Star() const {
@@ -184,11 +177,13 @@ QuadStyle EffectStyle(bool additive, bool soft) {
 void PaintParticle(const ParticleDefinition& definition, const ParticlePose& particle, const ParticleEye& eye,
                    QuadList& quads) {
     const ParticleLook look = definition.look;
-    const QuadStyle style = EffectStyle(definition.additive, look == ParticleLook::Glow || look == ParticleLook::Patch);
+    QuadStyle style = EffectStyle(definition.additive, look == ParticleLook::Glow || look == ParticleLook::Patch);
+    // A round picture on one quad costs less to draw than a polygon.
+    if (look == ParticleLook::Puff) style.texture = &FirmDiscTexture();
     Brush brush(particle, eye, style, quads);
     switch (look) {
-        case ParticleLook::Glow: return brush.Facing().Spot();
-        case ParticleLook::Puff: return brush.Facing().Disc();
+        case ParticleLook::Glow:
+        case ParticleLook::Puff: return brush.Facing().Spot();
         case ParticleLook::Star: return brush.Facing().Star();
         case ParticleLook::Spark: return brush.Spark();
         case ParticleLook::Ring: return (eye.hasGround ? brush.Level() : brush.Facing()).Ring();

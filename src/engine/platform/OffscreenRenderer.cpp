@@ -18,10 +18,7 @@ OffscreenRenderer::OffscreenRenderer() : m_parts(std::make_unique<Parts>()) {}
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 
-void OffscreenRenderer::Draw() {
-    m_parts->renderer.DrawFrame();
-    glFinish();
-}
+void OffscreenRenderer::Draw() { m_parts->renderer.DrawFrame(); }
 
 Texture OffscreenRenderer::Capture() {
     const Gl::Target& target = m_parts->renderer.DrawStill();

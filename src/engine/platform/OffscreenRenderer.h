@@ -17,8 +17,9 @@ public:
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
-    /// Draws the scene as it stands, at the `Screen`'s size, and waits until that is done. Like the window,
-    /// it smooths edges in a cheaper way while frames are slow.
+    /// Draws the scene as it stands, at the `Screen`'s size. Like the window, it waits only for the frame
+    /// before, so that the drawing goes on while the game steps, and smooths edges in a cheaper way while frames
+    /// are slow.
     void Draw();
     /// Draws at the best quality, and reads the pixels back.
     Texture Capture();

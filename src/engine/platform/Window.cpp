@@ -60,6 +60,7 @@ struct Window::Parts {
     float pixelsPerPoint = 1;  ///< Above 1 on a high-density display.
     Vec2i pointer{};           ///< In the window's points.
     CursorMode cursorMode = CursorMode::Free;
+    bool framePending = false;  ///< Drawn into the back buffer, not yet shown.
 };
 
 void Window::Parts::MeasureScreen() {
@@ -121,14 +122,20 @@ void Window::Parts::FeedPointer(Kind kind, Vec2i point) {
     Input::FeedPointer({kind, area.ToScreen(Vec2{point} * pixelsPerPoint)});
 }
 
+// The frame is shown at the next one, so that a processor that draws finishes it while the game steps on.
 void Window::Parts::Present() {
     if ((SDL_GetWindowFlags(window.Handle()) & SDL_WINDOW_MINIMIZED) != 0) return;
+    if (std::exchange(framePending, false)) {
+        renderer.AwaitFrame();
+        SDL_GL_SwapWindow(window.Handle());
+    }
     const Gl::Target& picture = renderer.DrawFrame();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(BarColour.r, BarColour.g, BarColour.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     picture.CopyTo(0, area.corner, area.corner + area.size);
-    SDL_GL_SwapWindow(window.Handle());
+    glFlush();
+    framePending = true;
 }
 
 Window::Window(const std::string& title) : m_parts(std::make_unique<Parts>(title)) {

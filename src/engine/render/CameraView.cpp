@@ -1,8 +1,16 @@
 #include "engine/render/CameraView.h"
 
+#include <limits>
+
 namespace Engine {
 
 Vec2 CameraView::HalfExtent() const { return Vec2{size.x / size.y, 1} * std::tan(Radians(fieldOfView) / 2); }
+
+float CameraView::PixelsAcross(Vec3 centre, float width) const {
+    const float ahead = Dot(centre - position, Forward());
+    if (ahead <= 0) return std::numeric_limits<float>::infinity();
+    return width / (ahead * HalfExtent().y) * size.y * 0.5F;
+}
 
 Vec3 CameraView::WorldToScreen(Vec3 world) const {
     const Vec3 seen = Inverse(rotation) * (world - position);

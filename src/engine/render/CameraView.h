@@ -19,6 +19,9 @@ struct CameraView {
     /// Half the width and height of what is seen one unit ahead.
     Vec2 HalfExtent() const;
 
+    /// About how many pixels a thing `width` across at `centre` covers on the screen; for one at or behind the
+    /// camera, infinitely many.
+    float PixelsAcross(Vec3 centre, float width) const;
     /// Pixels from the bottom-left corner, and in z the distance ahead: negative behind the camera.
     Vec3 WorldToScreen(Vec3 world) const;
     Vec3 ScreenToWorld(Vec3 screen) const;

@@ -142,6 +142,7 @@ void DrawList::CollectScene() {
 void DrawList::CollectPicture(const Picture& picture) {
     *this = {.size = picture.size, .light = picture.light};
     WorldPass& pass = passes.emplace_back();
+    pass.finest = true;
     for (const auto& renderer : picture.subject.Prototype().GetAllInChildren<MeshRenderer>()) {
         if (renderer->IsEnabled()) renderer->DrawInWorld(pass);
     }

@@ -78,6 +78,7 @@ private:
 /// What one camera sees.
 struct WorldPass {
     CameraView view;
+    bool finest = false;  ///< Always shows the finest meshes, as a picture that is drawn once does.
     std::vector<MeshInstance> meshes;
     QuadList quads;
 

@@ -16,7 +16,15 @@ void MeshRenderer::DrawInWorld(WorldPass& pass) {
 
     Material look = material;
     if (look.blend == Blend::Opaque && colour.a < 1) look.blend = Blend::Alpha;
-    pass.meshes.push_back({mesh.get(), Object().WorldPose(), colour, flash, look});
+    const Pose& pose = Object().WorldPose();
+    pass.meshes.push_back({&MeshFor(pass, pose), pose, colour, flash, look});
+}
+
+const Mesh& MeshRenderer::MeshFor(const WorldPass& pass, const Pose& pose) const {
+    if (!distantMesh || pass.finest) return *mesh;
+    const Bounds& bounds = mesh->LocalBounds();
+    const float width = Length(bounds.Size() * glm::abs(pose.scale));
+    return pass.view.PixelsAcross(pose.ToWorld(bounds.Centre()), width) < DistantBelowPixels ? *distantMesh : *mesh;
 }
 
 }  // namespace Engine

@@ -29,6 +29,7 @@ SharedTexture MakeRound(float (*opacity)(float distance)) {
 struct RoundTextures {
     SharedTexture spot = MakeRound([](float distance) { return glm::smoothstep(0.0F, 1.0F, 1 - distance); });
     SharedTexture disc = MakeRound([](float distance) { return glm::smoothstep(0.0F, 0.45F, 1 - distance); });
+    SharedTexture firmDisc = MakeRound([](float distance) { return Clamp01((1 - distance) * 24); });
 };
 
 }  // namespace
@@ -57,5 +58,6 @@ void Texture::Write(Vec2i corner, Vec2i size, std::span<const Colour32> pixels) 
 
 const Texture& SoftSpotTexture() { return *PerRun<RoundTextures>().spot; }
 const Texture& SoftDiscTexture() { return *PerRun<RoundTextures>().disc; }
+const Texture& FirmDiscTexture() { return *PerRun<RoundTextures>().firmDisc; }
 
 }  // namespace Engine

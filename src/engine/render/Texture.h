@@ -63,5 +63,7 @@ using SharedTexture = std::shared_ptr<Texture>;
 const Texture& SoftSpotTexture();
 /// White and opaque but for a soft rim: for shadows.
 const Texture& SoftDiscTexture();
+/// White and opaque inside a circle with a crisp rim: for puffs.
+const Texture& FirmDiscTexture();
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -77,6 +78,36 @@ TEST_F(DrawListTest, TheColourPropertyTintsAndFadesAnOpaqueMesh) {
     const MeshInstance instance = Collect().meshes.at(0);
     EXPECT_EQ(instance.tint, (Colour{0.5F, 0, 1, 0.5F}));
     EXPECT_EQ(instance.material.blend, Blend::Alpha);
+}
+
+TEST_F(DrawListTest, AThingThatLooksSmallShowsItsDistantMeshButNotInAPicture) {
+    const SharedMesh coarse = MeshBuilder().Add(Solids::Box()).Build();
+    struct Case {
+        Vec3 at;
+        Vec3 scale;
+        bool distant;
+    };
+    // The camera is at the origin and looks along z; a unit box a hundred units ahead is a few pixels across.
+    for (const auto& [at, scale, distant] : std::vector<Case>{{{0, 0, 100}, {1, 1, 1}, true},
+                                                              {{0, 0, 100}, {-200, 200, 200}, false},
+                                                              {{0, 0, 2}, {1, 1, 1}, false},
+                                                              {{0, 0, -100}, {1, 1, 1}, false}}) {
+        SCOPED_TRACE(at.z);
+        MeshRenderer& renderer = AddBox(0);
+        renderer.distantMesh = coarse;
+        renderer.Object().SetPosition(at);
+        renderer.Object().SetLocalScale(scale);
+        EXPECT_EQ(Collect().meshes.at(0).mesh, distant ? coarse.get() : box.get());
+        renderer.Object().DestroyNow();
+    }
+
+    const SharedMesh fine = box;
+    const Template far{"Far", [&](SceneObject& root) {
+                           root.SetPosition({0, 0, 100});
+                           root.Add<MeshRenderer>(fine).distantMesh = coarse;
+                       }};
+    list.CollectPicture({.subject = far, .size = {8, 8}, .turn = {}});
+    EXPECT_EQ(list.passes.at(0).meshes.at(0).mesh, fine.get());
 }
 
 TEST_F(DrawListTest, QuadsGoByOrderAndMergeIntoBatches) {

@@ -1,6 +1,7 @@
 #include "engine/platform/gl/Objects.h"
 
 #include <array>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -39,6 +40,13 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
     GLint linked = GL_FALSE;
     glGetProgramiv(m_name, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) throw FatalError("The graphics driver could not link a shader program");
+}
+
+Fence::Fence() : m_sync(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) { glFlush(); }
+
+void Fence::Wait() const {
+    while (glClientWaitSync(m_sync, 0, std::numeric_limits<GLuint64>::max()) == GL_TIMEOUT_EXPIRED) {
+    }
 }
 
 void Attribute(GLuint location, GLint count, GLenum type, std::size_t stride, std::size_t offset) {

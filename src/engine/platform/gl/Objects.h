@@ -47,6 +47,21 @@ private:
     GLuint m_name;
 };
 
+/// Stands for the drawing asked for before it was made, which it hands over to be done.
+class Fence {
+public:
+    Fence();
+    ~Fence() { glDeleteSync(m_sync); }
+    Fence(const Fence&) = delete;
+    Fence& operator=(const Fence&) = delete;
+
+    /// Returns once that drawing is done.
+    void Wait() const;
+
+private:
+    GLsync m_sync;
+};
+
 /// Binds the buffer and replaces its contents.
 template <class T>
 void Fill(const Buffer& buffer, GLenum target, std::span<const T> items, GLenum usage) {

@@ -13,6 +13,12 @@
 namespace Engine::Gl {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+float MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+}
+
 /// Every OpenGL ES 3.0 driver has this many.
 constexpr int Samples = 4;
 /// Pictures are drawn once, so they can afford to be drawn larger and shrunk.
@@ -43,11 +49,21 @@ Renderer::Renderer() {
 
 const Target& Renderer::DrawFrame() {
     if (!m_governor) return DrawStill();
-    const auto start = std::chrono::steady_clock::now();
+    AwaitFrame();
+    const auto start = Clock::now();
     const Target& result = DrawScene(m_governor->Multisamples());
-    glFinish();
-    m_governor->Record(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    m_frameDrawn.emplace();
+    m_handOverMilliseconds = MillisecondsSince(start);
     return result;
+}
+
+// What a frame costs the game is the time until it was handed over and the time spent waiting for the rest.
+void Renderer::AwaitFrame() {
+    if (!m_frameDrawn) return;
+    const auto start = Clock::now();
+    m_frameDrawn->Wait();
+    m_frameDrawn.reset();
+    m_governor->Record(m_handOverMilliseconds + MillisecondsSince(start));
 }
 
 const Target& Renderer::DrawScene(bool multisampled) {
@@ -123,6 +139,8 @@ void Renderer::DrawPass(const WorldPass& pass, const Light& light, const std::op
     glDisable(GL_BLEND);
     m_meshes.Prepare(pass, light, worldToClip);
     m_meshes.DrawOpaque();
+    // A processor that draws then fills in the meshes while the rest is prepared.
+    if (m_governor) glFlush();
 
     glDepthMask(GL_FALSE);
     if (backdrop) DrawBackdrop(*backdrop);

@@ -14,10 +14,13 @@ class Renderer {
 public:
     Renderer();
 
-    // Both draw the scene as it stands. The result is good until the next call.
-
-    /// As one of a stream of frames: as finely as there is time for.
+    /// Draws the scene as it stands, as one of a stream of frames: as finely as there is time for. It returns
+    /// once the work is handed over, so that a processor that draws goes on with it while the game steps; the
+    /// result is good from `AwaitFrame` until the next call.
     const Target& DrawFrame();
+    /// Returns once the frame that `DrawFrame` began is drawn.
+    void AwaitFrame();
+    /// Draws the scene as it stands, at the best quality. The result is good until the next call.
     const Target& DrawStill() { return DrawScene(true); }
 
 private:
@@ -38,6 +41,8 @@ private:
     void DrawBackdrop(const Backdrop& backdrop);
 
     std::optional<SmoothingGovernor> m_governor;  ///< None with a graphics card.
+    std::optional<Fence> m_frameDrawn;            ///< While a frame is being drawn in software.
+    float m_handOverMilliseconds = 0;             ///< That the frame took before it was handed over.
     TextureCache m_textures;
     MeshPainter m_meshes;
     QuadPainter m_quads{m_textures};
