@@ -25,8 +25,8 @@ Engine::SharedMesh MeshOf(const Shapes& shape);
 /// The shape with fewer facets, for where it looks small; none if it has no facets to spare.
 Engine::SharedMesh DistantMeshOf(const Shapes& shape);
 
-/// Shows the shape on the object itself, and its distant mesh where it looks small. One colour with an alpha below 1,
-/// or a `SoftDisc`, makes all of it see-through, so give such shapes a limb of their own.
+/// Shows the shape on the object itself, and its distant mesh where it looks small. One colour with an alpha
+/// below 1, or a `SoftDisc`, makes all of it see-through, so give such shapes a limb of their own.
 Engine::MeshRenderer& AddModel(Engine::SceneObject& object, const Shapes& shape, Engine::Material material = {});
 
 /// A child at `pivot`, about which it turns, that shows the shape. The shape is measured from the pivot.

@@ -168,18 +168,23 @@ private:
 
 }  // namespace
 
-QuadStyle EffectStyle(bool additive, bool soft) {
-    return {.texture = soft ? &SoftSpotTexture() : nullptr,
+QuadStyle EffectStyle(bool additive, EffectFill fill) {
+    constexpr int Fills = 3;
+    const std::array<const Texture*, Fills> textures{&SoftSpotTexture(), &FirmDiscTexture(), nullptr};
+    const int kind = static_cast<int>(fill);
+    return {.texture = textures[kind],
             .blend = additive ? Blend::Additive : Blend::Alpha,
-            .order = 1 + (soft ? 0 : 1) + (additive ? 2 : 0)};
+            .order = 1 + kind + (additive ? Fills : 0)};
 }
 
 void PaintParticle(const ParticleDefinition& definition, const ParticlePose& particle, const ParticleEye& eye,
                    QuadList& quads) {
     const ParticleLook look = definition.look;
-    QuadStyle style = EffectStyle(definition.additive, look == ParticleLook::Glow || look == ParticleLook::Patch);
-    // A round picture on one quad costs less to draw than a polygon.
-    if (look == ParticleLook::Puff) style.texture = &FirmDiscTexture();
+    const bool soft = look == ParticleLook::Glow || look == ParticleLook::Patch;
+    const EffectFill fill = soft                         ? EffectFill::SoftSpot
+                            : look == ParticleLook::Puff ? EffectFill::FirmDisc
+                                                         : EffectFill::Plain;
+    const QuadStyle style = EffectStyle(definition.additive, fill);
     Brush brush(particle, eye, style, quads);
     switch (look) {
         case ParticleLook::Glow:

@@ -25,8 +25,15 @@ struct ParticlePose {
     Colour colour;
 };
 
+/// What fills an effect's quads. In this order they are drawn, the soft under the firm.
+enum class EffectFill {
+    SoftSpot,
+    FirmDisc,  ///< A round thing on one quad costs less to draw than a polygon.
+    Plain,
+};
+
 /// Effects take a few styles, each with an order of its own, so that a screenful of them makes a few batches.
-QuadStyle EffectStyle(bool additive, bool soft = false);
+QuadStyle EffectStyle(bool additive, EffectFill fill = EffectFill::Plain);
 
 /// Every look is a few quads. The solids are shaded here and show only their front faces, so they need no depth.
 void PaintParticle(const ParticleDefinition& definition, const ParticlePose& particle, const ParticleEye& eye,
