@@ -58,6 +58,7 @@ void RoutineTask::Stop() {
     if (!IsOver()) {
         Retire();
         std::erase(m_owner.m_routines, this);
+        PerRun<RoutineScheduler>().m_waits[m_place].isOver = true;
     }
     if (!m_running) DestroyFrames();
 }
@@ -105,14 +106,14 @@ void RoutineTask::DestroyFrames() {
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     auto made = std::make_unique<RoutineTask>(owner, std::move(routine));
     made->m_place = m_tasks.size();
-    m_waits.push_back({.task = made->Id()});  // Otherwise as a new task's own fields stand.
+    m_waits.emplace_back();  // As a new task's own fields stand.
     RoutineTask& task = *m_tasks.emplace_back(std::move(made));
     task.Resume();
     return RoutineHandle(task);
 }
 
 bool RoutineScheduler::MayBeDue(const WaitRecord& wait, bool atEndOfFrame) {
-    if (atEndOfFrame != (wait.kind == Wait::Kind::EndOfFrame)) return false;
+    if (wait.isOver || atEndOfFrame != (wait.kind == Wait::Kind::EndOfFrame)) return false;
     if (wait.beganInFrame == Time::FrameCount()) return false;
     switch (wait.kind) {
         case Wait::Kind::ScaledTime: return Time::Now() >= wait.deadline;
@@ -136,7 +137,7 @@ void RoutineScheduler::ForgetFinished() {
     std::vector<std::unique_ptr<RoutineTask>> finished;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_tasks.size(); ++i) {
-        if (!m_waits[i].task.IsLive()) {
+        if (m_waits[i].isOver) {
             finished.push_back(std::move(m_tasks[i]));
             continue;
         }

@@ -55,10 +55,10 @@ private:
     /// When a task's wait may end. The scheduler keeps these side by side, apart from the tasks, and visits only
     /// the tasks whose time has come, so that a crowd of routines that wait costs little.
     struct WaitRecord {
-        HandleId task;  ///< Which dies when the task is over.
         double deadline = 0;
         std::uint64_t beganInFrame = 0;
         Wait::Kind kind = Wait::Kind::NextFrame;
+        bool isOver = false;  ///< Set when the task stops, so that the passes need not look at the task itself.
     };
 
     void ResumeDue(bool atEndOfFrame);
