@@ -20,7 +20,9 @@ enum class Inactive { Skip, Include };
 enum class Keep { WorldPose, LocalPose };
 
 /// A node of the scene: a name, a place, components and children. Its parent owns it.
-class SceneObject final : public Handled {
+///
+/// Each object starts a cache line, so that the fields that a frame reads span as few lines as they can.
+class alignas(64) SceneObject final : public Handled {
 public:
     /// A new, empty object at the top of the scene.
     static SceneObject& Create(std::string name);
@@ -211,8 +213,8 @@ private:
     void MarkMoved();
     void RefreshWorldPose() const;
 
-    // The flags come first, so that they share a cache line with the local pose: a track that moves a limb then
-    // reads and writes one line of it.
+    // The flags come first, so that they share the object's first cache line with the local pose: a track that
+    // moves a limb then reads and writes one line of it.
     mutable bool m_worldIsStale = true;
     bool m_childMayBeFresh = false;  ///< False only while all children are stale, so that a move need not visit them.
     bool m_active = true;
