@@ -129,12 +129,13 @@ void Window::Parts::Present() {
         renderer.AwaitFrame();
         SDL_GL_SwapWindow(window.Handle());
     }
-    const Gl::Target& picture = renderer.DrawFrame();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(BarColour.r, BarColour.g, BarColour.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    picture.CopyTo(0, area.corner, area.corner + area.size);
-    glFlush();
+    renderer.DrawFrame([this](const Gl::Target& picture) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(BarColour.r, BarColour.g, BarColour.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        picture.CopyTo(0, area.corner, area.corner + area.size);
+        glFlush();
+    });
     framePending = true;
 }
 

@@ -40,21 +40,32 @@ bool DrawsInSoftware() {
 
 }  // namespace
 
-Renderer::Targets::Targets(Vec2i size, bool withSamples)
-    : multisampled(withSamples), world(size, withSamples ? Samples : 0, true), result(size, 0, false) {}
+Renderer::Targets::Targets(Vec2i size, bool withSamples, bool forStream)
+    : multisampled(withSamples), world(size, withSamples ? Samples : 0, true), result(size, 0, false) {
+    if (forStream) nextWorld.emplace(size, withSamples ? Samples : 0, true);
+}
 
 Renderer::Renderer() {
     if (DrawsInSoftware()) m_governor.emplace();
 }
 
-const Target& Renderer::DrawFrame() {
-    if (!m_governor) return DrawStill();
+void Renderer::DrawFrame(const Show& show) {
+    if (!m_governor) {
+        const Target& still = DrawStill();
+        if (show) show(still);
+        return;
+    }
     AwaitFrame();
     const auto start = Clock::now();
-    const Target& result = DrawScene(m_governor->Multisamples());
+    Collect();
+    if (Retarget(m_governor->Multisamples(), true)) m_begun.reset();
+    // A stream that starts has no world waiting, so its first frame waits for its own.
+    if (!m_begun) m_begun = BeginWorld(m_list, *m_targets, 0);
+    Finish(*m_begun, m_list, *m_targets);
+    if (show) show(m_targets->result);
+    m_begun = BeginWorld(m_list, *m_targets, 1 - m_begun->slot);
     m_frameDrawn.emplace();
     m_handOverMilliseconds = MillisecondsSince(start);
-    return result;
 }
 
 // What a frame costs the game is the time until it was handed over and the time spent waiting for the rest.
@@ -66,17 +77,29 @@ void Renderer::AwaitFrame() {
     m_governor->Record(m_handOverMilliseconds + MillisecondsSince(start));
 }
 
-const Target& Renderer::DrawScene(bool multisampled) {
+const Target& Renderer::DrawStill() {
+    Collect();
+    Retarget(true, m_governor.has_value());
+    m_begun.reset();  // Its world is drawn over.
+    Draw(m_list, *m_targets);
+    return m_targets->result;
+}
+
+void Renderer::Collect() {
     m_list.CollectScene();
     m_textures.DropDead();
     for (const WorldPass& pass : m_list.passes) LoadTextures(pass.quads);
     LoadTextures(m_list.screen);
+}
 
-    if (!m_targets || m_targets->result.Size() != m_list.size || m_targets->multisampled != multisampled) {
-        m_targets.emplace(m_list.size, multisampled);
+bool Renderer::Retarget(bool multisampled, bool forStream) {
+    if (m_targets && m_targets->result.Size() == m_list.size && m_targets->multisampled == multisampled &&
+        m_targets->nextWorld.has_value() == forStream) {
+        return false;
     }
-    Draw(m_list, *m_targets);
-    return m_targets->result;
+    m_targets.reset();
+    m_targets.emplace(m_list.size, multisampled, forStream);
+    return true;
 }
 
 void Renderer::LoadTextures(const QuadList& quads) {
@@ -97,32 +120,48 @@ void Renderer::LoadTextures(const QuadList& quads) {
 void Renderer::RenderPicture(const Picture& picture, LoadedTexture& texture) {
     DrawList list;
     list.CollectPicture(picture);
-    const Targets targets(picture.size * PictureOversize, true);
+    const Targets targets(picture.size * PictureOversize, true, false);
     Draw(list, targets);
     texture.CopyFrom(targets.result, picture.size);
 }
 
-// Colours are premultiplied throughout, so one blend serves see-through and additive things alike.
 void Renderer::Draw(const DrawList& list, const Targets& targets) {
+    Finish(BeginWorld(list, targets, 0), list, targets);
+}
+
+// Colours are premultiplied throughout, so one blend serves see-through and additive things alike.
+Renderer::BegunWorld Renderer::BeginWorld(const DrawList& list, const Targets& targets, int slot) {
+    const BegunWorld begun{slot, !list.passes.empty(), list.backdrop};
+    if (!begun.shown) return begun;
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glClearColor(0, 0, 0, 0);
-
-    const bool showsWorld = !list.passes.empty();
-    (showsWorld ? targets.world : targets.result).Bind();
+    targets.World(slot).Bind();
     if (!list.backdrop) glClear(GL_COLOR_BUFFER_BIT);
-    if (showsWorld) {
-        for (const WorldPass& pass : list.passes) {
-            DrawPass(pass, list.light, &pass == &list.passes.front() ? list.backdrop : std::nullopt);
-        }
+    for (const WorldPass& pass : list.passes) {
+        DrawPass(pass, list.light, &pass == &list.passes.front() ? list.backdrop : std::nullopt);
+    }
+    return begun;
+}
+
+void Renderer::Finish(const BegunWorld& begun, const DrawList& list, const Targets& targets) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(0, 0, 0, 0);
+    if (begun.shown) {
+        const Target& world = targets.World(begun.slot);
         if (targets.multisampled) {
-            targets.world.CopyTo(targets.result);
+            world.CopyTo(targets.result);
         } else {
-            m_edgeFilter.Apply(targets.world, targets.result);
+            m_edgeFilter.Apply(world, targets.result);
         }
         targets.result.Bind();
-    } else if (list.backdrop) {
-        DrawBackdrop(*list.backdrop);
+    } else {
+        targets.result.Bind();
+        if (begun.backdrop) {
+            DrawBackdrop(*begun.backdrop);
+        } else {
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
     }
 
     glDisable(GL_DEPTH_TEST);
