@@ -55,9 +55,12 @@ void Renderer::DrawFrame(const Show& show) {
         if (show) show(still);
         return;
     }
-    AwaitFrame();
-    const auto start = Clock::now();
+    // The scene is read while the last world is still being filled in.
+    auto start = Clock::now();
     Collect();
+    const float collecting = MillisecondsSince(start);
+    AwaitFrame();
+    start = Clock::now();
     if (Retarget(m_governor->Multisamples(), true)) m_begun.reset();
     // A stream that starts has no world waiting, so its first frame waits for its own.
     if (!m_begun) m_begun = BeginWorld(m_list, *m_targets, 0);
@@ -65,7 +68,7 @@ void Renderer::DrawFrame(const Show& show) {
     if (show) show(m_targets->result);
     m_begun = BeginWorld(m_list, *m_targets, 1 - m_begun->slot);
     m_frameDrawn.emplace();
-    m_handOverMilliseconds = MillisecondsSince(start);
+    m_handOverMilliseconds = collecting + MillisecondsSince(start);
 }
 
 // What a frame costs the game is the time until it was handed over and the time spent waiting for the rest.
