@@ -25,7 +25,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopAllRoutines() {
-    while (!m_routines.empty()) m_routines.back()->Stop();
+    while (m_latestRoutine) m_latestRoutine->Stop();
 }
 
 void Component::SetAsleep(bool asleep) {

@@ -116,7 +116,10 @@ private:
     void SyncPhases();
     void RunOnDestroy();
 
+    // Only what a frame reads is kept here, so that a component's own fields begin close to its start and share
+    // its first cache line. The places in the phases' lists are the world's.
     SceneObject* m_object = nullptr;
+    RoutineTask* m_latestRoutine = nullptr;  ///< The newest of those running; each links to the one before it.
     HookSet m_hooks = 0;
     bool m_enabled = true;
     bool m_created = false;
@@ -125,8 +128,6 @@ private:
     bool m_asleep = false;
     bool m_inPhases = false;
     bool m_destroyed = false;
-    std::array<std::uint32_t, PhaseCount> m_phaseSlots{};
-    std::vector<RoutineTask*> m_routines;
 };
 
 /// The callbacks that `T` overrides. Where it does not, `&T::OnUpdate` is still `Component`'s own public

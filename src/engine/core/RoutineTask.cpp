@@ -1,5 +1,7 @@
 #include "engine/core/RoutineTask.h"
 
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
@@ -22,7 +24,8 @@ void RoutineHandle::Stop() const {
 
 RoutineTask::RoutineTask(Component& owner, Routine routine) : m_owner(owner), m_innermost(routine.Release()) {
     m_innermost.promise().task = this;
-    m_owner.m_routines.push_back(this);
+    m_older = std::exchange(m_owner.m_latestRoutine, this);
+    if (m_older) m_older->m_newer = this;
 }
 
 RoutineTask::~RoutineTask() { DestroyFrames(); }
@@ -57,10 +60,20 @@ void RoutineTask::ResumeFrames() {
 void RoutineTask::Stop() {
     if (!IsOver()) {
         Retire();
-        std::erase(m_owner.m_routines, this);
+        Unlink();
         PerRun<RoutineScheduler>().m_waits[m_place].isOver = true;
     }
     if (!m_running) DestroyFrames();
+}
+
+void RoutineTask::Unlink() {
+    if (m_older) m_older->m_newer = m_newer;
+    if (m_newer) {
+        m_newer->m_older = m_older;
+    } else {
+        m_owner.m_latestRoutine = m_older;
+    }
+    m_older = m_newer = nullptr;
 }
 
 bool RoutineTask::IsDue() {

@@ -33,7 +33,12 @@ private:
     void PopFrame();
     void DestroyFrames();
 
+    void Unlink();
+
     Component& m_owner;
+    /// The owner's routines form a list from the newest, so that an owner holds only a pointer.
+    RoutineTask* m_older = nullptr;
+    RoutineTask* m_newer = nullptr;
     std::size_t m_place = 0;  ///< Among the scheduler's tasks.
     Routine::Frame m_innermost;
     bool m_running = false;

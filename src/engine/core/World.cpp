@@ -55,9 +55,11 @@ void World::RunPhase(Hook phase, void (Component::*callback)()) {
 }
 
 void World::JoinPhases(Component& component) {
+    const std::uint32_t slot = component.Id().slot;
+    if (slot >= m_phaseSlots.size()) m_phaseSlots.resize(std::max<std::size_t>(slot + 1, 2 * m_phaseSlots.size()));
     for (int phase = 0; phase < PhaseCount; ++phase) {
         if (!TakesPartIn(component.m_hooks, phase)) continue;
-        component.m_phaseSlots[phase] = static_cast<std::uint32_t>(m_phases[phase].members.size());
+        m_phaseSlots[slot][phase] = static_cast<std::uint32_t>(m_phases[phase].members.size());
         m_phases[phase].members.push_back(&component);
     }
 }
@@ -65,7 +67,7 @@ void World::JoinPhases(Component& component) {
 void World::LeavePhases(Component& component) {
     for (int phase = 0; phase < PhaseCount; ++phase) {
         if (!TakesPartIn(component.m_hooks, phase)) continue;
-        m_phases[phase].members[component.m_phaseSlots[phase]] = nullptr;
+        m_phases[phase].members[m_phaseSlots[component.Id().slot][phase]] = nullptr;
         ++m_phases[phase].gaps;
     }
 }
@@ -75,7 +77,9 @@ void World::CloseGaps(int phase) {
     auto& [members, gaps] = m_phases[phase];
     if (gaps * 4 <= members.size()) return;
     std::erase(members, nullptr);
-    for (std::uint32_t slot = 0; slot < members.size(); ++slot) members[slot]->m_phaseSlots[phase] = slot;
+    for (std::uint32_t place = 0; place < members.size(); ++place) {
+        m_phaseSlots[members[place]->Id().slot][phase] = place;
+    }
     gaps = 0;
 }
 

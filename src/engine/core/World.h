@@ -62,6 +62,9 @@ private:
     std::unique_ptr<SceneObject> m_keptRoot;
     std::unique_ptr<SceneObject> m_prototypeRoot;
     std::array<Phase, PhaseCount> m_phases;
+    /// Where each component that takes part in the phases stands in their lists, by its handle's slot. It is kept
+    /// here rather than in the component, since a frame never reads it.
+    std::vector<std::array<std::uint32_t, PhaseCount>> m_phaseSlots;
     std::vector<Ref<Component>> m_unstarted;
     std::vector<Component*> m_syncStack;
     std::vector<ObjectRef> m_doomedObjects;
