@@ -25,7 +25,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopAllRoutines() {
-    while (m_latestRoutine) m_latestRoutine->Stop();
+    if (m_hasRoutines) PerRun<RoutineScheduler>().StopAll(*this);
 }
 
 void Component::SetAsleep(bool asleep) {
@@ -61,7 +61,8 @@ void Component::SyncPhases() {
 }
 
 void Component::RunOnDestroy() {
-    if (std::exchange(m_destroyed, true)) return;
+    if (m_destroyed) return;
+    m_destroyed = true;
     Sync();
     StopAllRoutines();
     if (m_created) Guarded([this] { OnDestroy(); });

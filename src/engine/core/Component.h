@@ -107,6 +107,7 @@ protected:
     void SetAsleep(bool asleep);
 
 private:
+    friend class RoutineScheduler;
     friend class RoutineTask;
     friend class SceneObject;
     friend class World;
@@ -116,18 +117,19 @@ private:
     void SyncPhases();
     void RunOnDestroy();
 
-    // Only what a frame reads is kept here, so that a component's own fields begin close to its start and share
-    // its first cache line. The places in the phases' lists are the world's.
+    // Only what a frame reads is kept here, and the flags are bits, so that a component's own fields begin close
+    // to its start and share its first cache line. The places in the phases' lists and the routines are the
+    // world's and the scheduler's.
     SceneObject* m_object = nullptr;
-    RoutineTask* m_latestRoutine = nullptr;  ///< The newest of those running; each links to the one before it.
     HookSet m_hooks = 0;
-    bool m_enabled = true;
-    bool m_created = false;
-    bool m_running = false;  ///< Between `OnEnable` and `OnDisable`.
-    bool m_started = false;
-    bool m_asleep = false;
-    bool m_inPhases = false;
-    bool m_destroyed = false;
+    bool m_enabled : 1 = true;
+    bool m_created : 1 = false;
+    bool m_running : 1 = false;  ///< Between `OnEnable` and `OnDisable`.
+    bool m_started : 1 = false;
+    bool m_asleep : 1 = false;
+    bool m_inPhases : 1 = false;
+    bool m_destroyed : 1 = false;
+    bool m_hasRoutines : 1 = false;  ///< Whether the scheduler holds a routine that it runs for this component.
 };
 
 /// The callbacks that `T` overrides. Where it does not, `&T::OnUpdate` is still `Component`'s own public

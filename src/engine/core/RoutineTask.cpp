@@ -1,5 +1,6 @@
 #include "engine/core/RoutineTask.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -24,8 +25,12 @@ void RoutineHandle::Stop() const {
 
 RoutineTask::RoutineTask(Component& owner, Routine routine) : m_owner(owner), m_innermost(routine.Release()) {
     m_innermost.promise().task = this;
-    m_older = std::exchange(m_owner.m_latestRoutine, this);
+    auto& newest = PerRun<RoutineScheduler>().m_newest;
+    const std::uint32_t slot = m_owner.Id().slot;
+    if (slot >= newest.size()) newest.resize(std::max<std::size_t>(slot + 1, 2 * newest.size()));
+    m_older = std::exchange(newest[slot], this);
     if (m_older) m_older->m_newer = this;
+    m_owner.m_hasRoutines = true;
 }
 
 RoutineTask::~RoutineTask() { DestroyFrames(); }
@@ -71,7 +76,8 @@ void RoutineTask::Unlink() {
     if (m_newer) {
         m_newer->m_older = m_older;
     } else {
-        m_owner.m_latestRoutine = m_older;
+        PerRun<RoutineScheduler>().m_newest[m_owner.Id().slot] = m_older;
+        if (!m_older) m_owner.m_hasRoutines = false;
     }
     m_older = m_newer = nullptr;
 }
@@ -114,6 +120,10 @@ void RoutineTask::PopFrame() { std::exchange(m_innermost, m_innermost.promise().
 
 void RoutineTask::DestroyFrames() {
     while (m_innermost) PopFrame();
+}
+
+void RoutineScheduler::StopAll(const Component& owner) {
+    while (owner.m_hasRoutines) m_newest[owner.Id().slot]->Stop();
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {

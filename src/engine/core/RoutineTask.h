@@ -36,7 +36,7 @@ private:
     void Unlink();
 
     Component& m_owner;
-    /// The owner's routines form a list from the newest, so that an owner holds only a pointer.
+    /// The owner's routines form a list from the newest, whose head the scheduler keeps.
     RoutineTask* m_older = nullptr;
     RoutineTask* m_newer = nullptr;
     std::size_t m_place = 0;  ///< Among the scheduler's tasks.
@@ -49,6 +49,8 @@ private:
 class RoutineScheduler {
 public:
     RoutineHandle Start(Component& owner, Routine routine);
+    /// Stops the owner's routines, the newest first.
+    void StopAll(const Component& owner);
     void ResumeTimed() { ResumeDue(false); }
     void ResumeAtEndOfFrame() { ResumeDue(true); }
     /// The frame whose end-of-frame pass has begun.
@@ -73,6 +75,9 @@ private:
 
     std::vector<std::unique_ptr<RoutineTask>> m_tasks;
     std::vector<WaitRecord> m_waits;  ///< One for each task, in the same place.
+    /// The newest running task of each component that has one, by its handle's slot. It is kept here rather than
+    /// in the component, since a frame never reads it.
+    std::vector<RoutineTask*> m_newest;
     std::uint64_t m_lastEndedFrame = 0;
 };
 

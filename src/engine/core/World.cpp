@@ -86,7 +86,8 @@ void World::CloseGaps(int phase) {
 void World::RunStarts() {
     for (std::size_t i = 0; i < m_unstarted.size(); ++i) {  // NOLINT: a start may enable more components.
         Component* component = m_unstarted[i].Get();
-        if (!component || !component->m_running || std::exchange(component->m_started, true)) continue;
+        if (!component || !component->m_running || component->m_started) continue;
+        component->m_started = true;
         Guarded([&] { component->OnStart(); });
     }
     m_unstarted.clear();
