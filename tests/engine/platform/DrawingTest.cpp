@@ -75,6 +75,22 @@ TEST_F(DrawingTest, MeshesHideBlendAndFlash) {
     EXPECT_TRUE(Shows(20, 20, Green));
 }
 
+// A stream finishes each world a frame late, but it must survive a new size and never leak into a capture.
+TEST_F(DrawingTest, AStreamOfFramesGoesOnAcrossASizeAndLeavesCapturesCurrent) {
+    MeshRenderer& block =
+        AddBlock(SceneObject::Create("Block"), {.position = {50, 50, 0}, .scale = {20, 20, 2}}, Colours::White);
+    block.tint = Red;
+    for (int frame = 0; frame < 3; ++frame) renderer.Draw();
+    Screen::Current().width = 120;
+    renderer.Draw();
+    Screen::Current().width = 100;
+    renderer.Draw();
+    block.tint = Green;
+    EXPECT_TRUE(Shows(50, 50, Green));
+    renderer.Draw();
+    EXPECT_TRUE(Shows(50, 50, Green));
+}
+
 TEST_F(DrawingTest, TexturesStandUprightFollowWritesAndAreClipped) {
     const auto texture = std::make_shared<Texture>(Vec2i{1, 2}, std::vector{Colour32::From(Red), Colour32::From(Red)});
     SceneObject::Create("Sticker").Add<Sticker>(texture, Rect{0, 0, 40, 40}).clip = Rect{0, 0, 20, 100};
