@@ -63,7 +63,17 @@ void Allocate(const TextureObject& texture, Vec2i size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Target::Target(Vec2i size, int samples, bool depth) : m_size(size) {
+Target::Target(Vec2i size, int samples, bool depth) : Target(size, samples) {
+    if (depth) AttachStorage(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    CheckComplete();
+}
+
+Target::Target(Vec2i size, int samples, const Target& depthOf) : Target(size, samples) {
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthOf.m_depth.Name());
+    CheckComplete();
+}
+
+Target::Target(Vec2i size, int samples) : m_size(size) {
     Bind();
     if (samples > 0) {
         AttachStorage(m_samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
@@ -71,9 +81,11 @@ Target::Target(Vec2i size, int samples, bool depth) : m_size(size) {
         Allocate(m_texture, size);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.Name(), 0);
     }
-    if (depth) AttachStorage(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+}
+
+void Target::CheckComplete() const {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw FatalError(Fmt("The graphics driver cannot draw a picture of {} x {} pixels", size.x, size.y));
+        throw FatalError(Fmt("The graphics driver cannot draw a picture of {} x {} pixels", m_size.x, m_size.y));
     }
 }
 

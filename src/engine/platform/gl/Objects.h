@@ -83,6 +83,9 @@ class Target {
 public:
     /// With `samples` above 0 its edges are smooth.
     Target(Vec2i size, int samples, bool depth);
+    /// Draws into the depth buffer of another, of the same size and samples: for pictures drawn one after the
+    /// other, where none needs the depths of the one before.
+    Target(Vec2i size, int samples, const Target& depthOf);
 
     Vec2i Size() const { return m_size; }
     /// For drawing and reading, all of it.
@@ -95,6 +98,10 @@ public:
     void CopyTo(const Target& other) const { CopyTo(other.m_framebuffer.Name(), {0, 0}, other.m_size); }
 
 private:
+    /// With the colours alone.
+    Target(Vec2i size, int samples);
+    void CheckComplete() const;
+
     Vec2i m_size;
     Framebuffer m_framebuffer;
     TextureObject m_texture;  ///< Holds the colours, unless there are samples.

@@ -42,7 +42,7 @@ bool DrawsInSoftware() {
 
 Renderer::Targets::Targets(Vec2i size, bool withSamples, bool forStream)
     : multisampled(withSamples), world(size, withSamples ? Samples : 0, true), result(size, 0, false) {
-    if (forStream) nextWorld.emplace(size, withSamples ? Samples : 0, true);
+    if (forStream) nextWorld.emplace(size, withSamples ? Samples : 0, world);
 }
 
 Renderer::Renderer() {

@@ -34,7 +34,8 @@ public:
 private:
     /// Only the world's edges are smoothed. The screen's quads have soft edges of their own, and go on top.
     struct Targets {
-        /// A stream of frames draws each world while the one before waits to be finished, so it needs two.
+        /// A stream of frames draws each world while the one before waits to be finished, so it needs two. They
+        /// share one depth buffer, since a finished world's depths are never read.
         Targets(Vec2i size, bool withSamples, bool forStream);
 
         const Target& World(int slot) const { return slot == 0 ? world : *nextWorld; }
