@@ -1,6 +1,7 @@
 #include "engine/platform/gl/MeshPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/render/Mesh.h"
@@ -11,14 +12,12 @@ namespace {
 // All lighting is done for each vertex: without a graphics card it is the pixels that cost.
 constexpr std::string_view VertexShader = R"(
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
+layout(location = 1) in vec4 normalAndGlow;
 layout(location = 2) in vec4 colour;
-layout(location = 3) in float glow;
-layout(location = 4) in vec4 positionAndFlash;
-layout(location = 5) in vec4 rotation;
-layout(location = 6) in vec4 scaleAndGlow;
-layout(location = 7) in vec4 tint;
-layout(location = 8) in float cover;
+layout(location = 3) in vec4 positionAndFlash;
+layout(location = 4) in vec4 rotation;
+layout(location = 5) in vec4 scaleAndLook;
+layout(location = 6) in vec4 tint;
 uniform mat4 worldToClip;
 uniform vec3 towardsSun, sun, sky, ground;
 out vec4 shade;
@@ -26,13 +25,15 @@ out vec4 shade;
 vec3 turned(vec3 v) { return v + 2.0 * cross(rotation.xyz, cross(rotation.xyz, v) + rotation.w * v); }
 
 void main() {
-    vec3 scale = scaleAndGlow.xyz;
+    vec3 scale = scaleAndLook.xyz;
     gl_Position = worldToClip * vec4(positionAndFlash.xyz + turned(position * scale), 1.0);
 
-    vec3 facing = normalize(turned(normal / (scale + 1e-6)));
+    vec3 facing = normalize(turned(normalAndGlow.xyz / (scale + 1e-6)));
     vec3 light = mix(ground, sky, facing.y * 0.5 + 0.5) + sun * max(dot(facing, towardsSun), 0.0);
     vec4 own = colour * tint;
-    vec3 lit = own.rgb * mix(light, vec3(1.0), max(glow, scaleAndGlow.w));
+    float unlit = mod(scaleAndLook.w, 2.0);
+    float cover = 1.0 - step(1.5, scaleAndLook.w);
+    vec3 lit = own.rgb * mix(light, vec3(1.0), max(normalAndGlow.w, unlit));
     shade = vec4(mix(lit, vec3(1.0), positionAndFlash.w), cover) * own.a;
 })";
 
@@ -41,8 +42,36 @@ in vec4 shade;
 out vec4 pixel;
 void main() { pixel = shade; })";
 
-constexpr GLuint FirstInstanceAttribute = 4;
-constexpr GLuint AttributeCount = 9;
+constexpr GLuint FirstInstanceAttribute = 3;
+constexpr GLuint AttributeCount = 7;
+
+/// A mesh's corner as the shader takes it: the fewer bytes and attributes, the less a processor that draws
+/// spends fetching them.
+struct PackedVertex {
+    Vec3 position;
+    std::array<std::int8_t, 4> normalAndGlow;  ///< In 127ths.
+    Colour32 colour;
+};
+
+std::int8_t Snorm(float value) {
+    return static_cast<std::int8_t>(std::clamp(value, -1.0F, 1.0F) * 127 + (value < 0 ? -0.5F : 0.5F));
+}
+
+std::vector<PackedVertex> Packed(std::span<const MeshVertex> vertices) {
+    std::vector<PackedVertex> packed;
+    packed.reserve(vertices.size());
+    for (const MeshVertex& vertex : vertices) {
+        const Vec3 normal = Normalised(vertex.normal);
+        packed.push_back(
+            {vertex.position, {Snorm(normal.x), Snorm(normal.y), Snorm(normal.z), Snorm(vertex.glow)}, vertex.colour});
+    }
+    return packed;
+}
+
+/// Whether it is unlit (1) and additive (2), together.
+float LookOf(const Material& material) {
+    return (material.lit ? 0.0F : 1.0F) + (material.blend == Blend::Additive ? 2.0F : 0.0F);
+}
 
 bool IsSeeThrough(const MeshInstance& instance) { return instance.material.blend != Blend::Opaque; }
 
@@ -51,11 +80,10 @@ bool IsSeeThrough(const MeshInstance& instance) { return instance.material.blend
 MeshPainter::Geometry::Geometry(const Mesh& mesh) {
     glBindVertexArray(layout.Name());
     Fill(indices, GL_ELEMENT_ARRAY_BUFFER, mesh.Indices(), GL_STATIC_DRAW);
-    Fill(vertices, GL_ARRAY_BUFFER, mesh.Vertices(), GL_STATIC_DRAW);
-    Attribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    Attribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(MeshVertex), offsetof(MeshVertex, colour));
-    Attribute(3, 1, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, glow));
+    Fill<PackedVertex>(vertices, GL_ARRAY_BUFFER, Packed(mesh.Vertices()), GL_STATIC_DRAW);
+    Attribute(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
+    Attribute(1, 4, GL_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, normalAndGlow));
+    Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, colour));
     for (GLuint i = FirstInstanceAttribute; i < AttributeCount; ++i) glVertexAttribDivisor(i, 1);
 }
 
@@ -68,9 +96,8 @@ void MeshPainter::Prepare(const WorldPass& pass, const Light& light, const glm::
         const auto& [mesh, pose, tint, flash, material] = *entry.instance;
         m_attributes.push_back({{pose.position, Clamp01(flash)},
                                 {pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w},
-                                {pose.scale, material.lit ? 0 : 1},
-                                tint,
-                                material.blend == Blend::Additive ? 0.0F : 1.0F});
+                                {pose.scale, LookOf(material)},
+                                tint});
     }
     Fill<Attributes>(m_instanceBuffer, GL_ARRAY_BUFFER, m_attributes, GL_STREAM_DRAW);
 
@@ -116,7 +143,7 @@ void MeshPainter::Draw(std::size_t first, std::size_t end) {
         glBindVertexArray(entry.geometry->layout.Name());
         for (GLuint i = FirstInstanceAttribute; i < AttributeCount; ++i) {
             const std::size_t offset = first * sizeof(Attributes) + (i - FirstInstanceAttribute) * sizeof(Vec4);
-            Attribute(i, i + 1 < AttributeCount ? 4 : 1, GL_FLOAT, sizeof(Attributes), offset);
+            Attribute(i, 4, GL_FLOAT, sizeof(Attributes), offset);
         }
         glFrontFace(entry.mirrored ? GL_CCW : GL_CW);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(entry.instance->mesh->Indices().size()),

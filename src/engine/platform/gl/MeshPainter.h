@@ -43,9 +43,8 @@ private:
     struct Attributes {
         Vec4 positionAndFlash;
         Vec4 rotation;
-        Vec4 scaleAndGlow;
+        Vec4 scaleAndLook;  ///< The look: 1 where it is unlit, and 2 more where it adds light.
         Colour tint;
-        float cover;  ///< How much of what is behind it hides: 0 for additive light.
     };
 
     void Sort(const WorldPass& pass);
