@@ -1,6 +1,5 @@
 #include "engine/core/RoutineTask.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -27,7 +26,7 @@ RoutineTask::RoutineTask(Component& owner, Routine routine) : m_owner(owner), m_
     m_innermost.promise().task = this;
     auto& newest = PerRun<RoutineScheduler>().m_newest;
     const std::uint32_t slot = m_owner.Id().slot;
-    if (slot >= newest.size()) newest.resize(std::max<std::size_t>(slot + 1, 2 * newest.size()));
+    if (slot >= newest.size()) newest.resize(slot + 1);
     m_older = std::exchange(newest[slot], this);
     if (m_older) m_older->m_newer = this;
     m_owner.m_hasRoutines = true;

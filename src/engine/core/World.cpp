@@ -56,7 +56,7 @@ void World::RunPhase(Hook phase, void (Component::*callback)()) {
 
 void World::JoinPhases(Component& component) {
     const std::uint32_t slot = component.Id().slot;
-    if (slot >= m_phaseSlots.size()) m_phaseSlots.resize(std::max<std::size_t>(slot + 1, 2 * m_phaseSlots.size()));
+    if (slot >= m_phaseSlots.size()) m_phaseSlots.resize(slot + 1);
     for (int phase = 0; phase < PhaseCount; ++phase) {
         if (!TakesPartIn(component.m_hooks, phase)) continue;
         m_phaseSlots[slot][phase] = static_cast<std::uint32_t>(m_phases[phase].members.size());

@@ -61,7 +61,7 @@ void Renderer::DrawFrame(const Show& show) {
     const float collecting = MillisecondsSince(start);
     AwaitFrame();
     start = Clock::now();
-    if (Retarget(m_governor->Multisamples(), true)) m_begun.reset();
+    Retarget(m_governor->Multisamples(), true);
     // A stream that starts has no world waiting, so its first frame waits for its own.
     if (!m_begun) m_begun = BeginWorld(m_list, *m_targets, 0);
     Finish(*m_begun, m_list, *m_targets);
@@ -95,14 +95,14 @@ void Renderer::Collect() {
     LoadTextures(m_list.screen);
 }
 
-bool Renderer::Retarget(bool multisampled, bool forStream) {
+void Renderer::Retarget(bool multisampled, bool forStream) {
     if (m_targets && m_targets->result.Size() == m_list.size && m_targets->multisampled == multisampled &&
         m_targets->nextWorld.has_value() == forStream) {
-        return false;
+        return;
     }
+    m_begun.reset();  // Its world went with the old targets.
     m_targets.reset();
     m_targets.emplace(m_list.size, multisampled, forStream);
-    return true;
 }
 
 void Renderer::LoadTextures(const QuadList& quads) {

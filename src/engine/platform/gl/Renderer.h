@@ -54,8 +54,8 @@ private:
     };
 
     void Collect();
-    /// Makes the targets anew when the frame needs others. Answers whether it did.
-    bool Retarget(bool multisampled, bool forStream);
+    /// Makes the targets anew when the frame needs others, and forgets the world begun in the old ones.
+    void Retarget(bool multisampled, bool forStream);
     void LoadTextures(const QuadList& quads);
     void RenderPicture(const Picture& picture, LoadedTexture& texture);
     /// Draws the whole list at once.
