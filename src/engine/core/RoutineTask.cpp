@@ -65,7 +65,9 @@ void RoutineTask::Stop() {
     if (!IsOver()) {
         Retire();
         Unlink();
-        PerRun<RoutineScheduler>().m_waits[m_place].isOver = true;
+        RoutineScheduler& scheduler = PerRun<RoutineScheduler>();
+        scheduler.m_waits[m_place].isOver = true;
+        ++scheduler.m_stoppedTasks;
     }
     if (!m_running) DestroyFrames();
 }
@@ -156,6 +158,8 @@ void RoutineScheduler::ResumeDue(bool atEndOfFrame) {
 }
 
 void RoutineScheduler::ForgetFinished() {
+    if (m_stoppedTasks * 4 <= m_tasks.size()) return;
+    m_stoppedTasks = 0;
     std::vector<std::unique_ptr<RoutineTask>> finished;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_tasks.size(); ++i) {

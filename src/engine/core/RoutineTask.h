@@ -71,10 +71,13 @@ private:
     void ResumeDue(bool atEndOfFrame);
     /// Whether the wait's time has come, in the pass that is for end-of-frame waits or in the one for all others.
     static bool MayBeDue(const WaitRecord& wait, bool atEndOfFrame);
+    /// Frees the stopped tasks once they are a quarter of all. Closing the gaps moves every task behind one, and
+    /// tells each its new place; doing that every frame would touch a whole crowd of waiting tasks each frame.
     void ForgetFinished();
 
     std::vector<std::unique_ptr<RoutineTask>> m_tasks;
     std::vector<WaitRecord> m_waits;  ///< One for each task, in the same place.
+    std::size_t m_stoppedTasks = 0;   ///< Of those in the list.
     /// The newest running task of each component that has one, by its handle's slot. It is kept here rather than
     /// in the component, since a frame never reads it.
     std::vector<RoutineTask*> m_newest;

@@ -62,6 +62,19 @@ TEST_F(RoutineTest, WaitsStayWithTheirRoutinesWhenOthersEnd) {
     EXPECT_EQ(notes.size(), 3U);
 }
 
+// Gaps are closed only once there are enough of them, so ended routines stand between live ones for a while.
+TEST_F(RoutineTest, WaitsStayWithTheirRoutinesWhileGapsWaitToBeClosed) {
+    for (int i = 1; i <= 8; ++i) {
+        runner.StartRoutine(NoteAfter(Seconds(0.1F * static_cast<float>(i)), std::to_string(i)));
+    }
+    Step(13);  // Routines 1 and 2 have ended; not enough to close their gaps.
+    runner.StartRoutine(NoteAfter(Seconds(0.02F), "late"));
+    Step(32);
+    EXPECT_THAT(notes, ElementsAre("1", "2", "late", "3", "4", "5", "6", "7"));
+    Step(6);
+    EXPECT_EQ(notes.back(), "8");
+}
+
 Routine Nothing() { co_return; }
 
 TEST_F(RoutineTest, EveryWaitInALoopTakesOneFrameATurn) {
