@@ -48,7 +48,7 @@ TEST_F(RoutineTest, WaitsStayWithTheirRoutinesWhenOthersEnd) {
     const auto twoWaits = [this]() -> Routine {
         co_await Seconds(0.05F);
         co_await Seconds(10);
-        notes.push_back("long");
+        notes.emplace_back("long");
     };
     runner.StartRoutine(twoWaits());
     runner.StartRoutine(NoteAfter(Seconds(0.25F), "short"));
