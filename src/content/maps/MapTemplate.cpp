@@ -40,7 +40,7 @@ void AddScenery(SceneObject& root, const MapLayout& map) {
     lighting.backdrop = look.sea;
 
     SceneObject& island = root.AddChild("Island");
-    island.Add<MeshRenderer>(IslandMesh(map, look));
+    island.Add<MeshRenderer>(IslandMesh(map, look)).scenery = true;
     AddSlab(island, Axis::Up * SeaLevel, WorldWidth, 1);
     for (const MapCell& cell : map.Cells()) {
         if (cell.kind == Kind::Sea || cell.IsRoad()) continue;

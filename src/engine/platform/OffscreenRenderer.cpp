@@ -8,20 +8,9 @@
 
 namespace Engine {
 
-struct OffscreenRenderer::Parts {
-    VideoSystem video{VideoSystem::Driver::Offscreen};
-    GlWindow window{"", {16, 16}};
-    Gl::Renderer renderer;
-};
+namespace {
 
-OffscreenRenderer::OffscreenRenderer() : m_parts(std::make_unique<Parts>()) {}
-
-OffscreenRenderer::~OffscreenRenderer() = default;
-
-void OffscreenRenderer::Draw() { m_parts->renderer.DrawFrame(); }
-
-Texture OffscreenRenderer::Capture() {
-    const Gl::Target& target = m_parts->renderer.DrawStill();
+Texture Read(const Gl::Target& target) {
     const Vec2i size = target.Size();
     const auto width = static_cast<std::size_t>(size.x);
     std::vector<Colour32> pixels(width * size.y);
@@ -31,6 +20,33 @@ Texture OffscreenRenderer::Capture() {
     }
     for (Colour32& pixel : pixels) pixel.a = 255;  // As a window would show it.
     return Texture(size, std::move(pixels));
+}
+
+}  // namespace
+
+struct OffscreenRenderer::Parts {
+    VideoSystem video{VideoSystem::Driver::Offscreen};
+    GlWindow window{"", {16, 16}};
+    Gl::Renderer renderer;
+    const Gl::Target* shown = nullptr;  ///< Good until the next drawing.
+};
+
+OffscreenRenderer::OffscreenRenderer() : m_parts(std::make_unique<Parts>()) {}
+
+OffscreenRenderer::~OffscreenRenderer() = default;
+
+void OffscreenRenderer::Draw() {
+    m_parts->renderer.DrawFrame([this](const Gl::Target& frame) { m_parts->shown = &frame; });
+}
+
+std::optional<Texture> OffscreenRenderer::Shown() {
+    if (!m_parts->shown) return std::nullopt;
+    return Read(*m_parts->shown);
+}
+
+Texture OffscreenRenderer::Capture() {
+    m_parts->shown = nullptr;
+    return Read(m_parts->renderer.DrawStill());
 }
 
 void OffscreenRenderer::SavePng(const std::filesystem::path& file) {

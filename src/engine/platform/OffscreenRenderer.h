@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/render/Texture.h"
 
@@ -21,6 +22,8 @@ public:
     /// before, so that the drawing goes on while the game steps, and smooths edges in a cheaper way while frames
     /// are slow.
     void Draw();
+    /// The pixels that the last `Draw` showed, or none when a capture has come since.
+    std::optional<Texture> Shown();
     /// Draws at the best quality, and reads the pixels back.
     Texture Capture();
     /// Captures into a file. Throws a `FatalError` when it cannot be written.

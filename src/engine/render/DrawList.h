@@ -27,6 +27,7 @@ struct MeshInstance {
     Colour tint;      ///< Multiplies the mesh's colours.
     float flash = 0;  ///< From 0 to 1, all white.
     Material material;
+    bool scenery = false;  ///< Likely to look the same in the next frame.
 };
 
 struct QuadVertex {

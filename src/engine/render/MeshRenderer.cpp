@@ -17,7 +17,7 @@ void MeshRenderer::DrawInWorld(WorldPass& pass) {
     Material look = material;
     if (look.blend == Blend::Opaque && colour.a < 1) look.blend = Blend::Alpha;
     const Pose& pose = Object().WorldPose();
-    pass.meshes.push_back({&MeshFor(pass, pose), pose, colour, flash, look});
+    pass.meshes.push_back({&MeshFor(pass, pose), pose, colour, flash, look, scenery});
 }
 
 const Mesh& MeshRenderer::MeshFor(const WorldPass& pass, const Pose& pose) const {

@@ -21,6 +21,9 @@ public:
     Colour tint;      ///< Multiplies the mesh's colours; its alpha fades the mesh.
     float flash = 0;  ///< From 0 to 1, all white.
     MaterialProperties properties;
+    /// For what seldom moves or changes, such as the ground: a software renderer keeps the pixels of all the
+    /// scenery together, and draws it anew only when the view or any piece of it has changed.
+    bool scenery = false;
 
     MeshRenderer() = default;
     explicit MeshRenderer(SharedMesh shown, Material look = {}) : mesh(std::move(shown)), material(look) {}

@@ -50,8 +50,17 @@ protected:
         stage.SetPosition({50, 50, -50 / std::tan(Radians(5))});
     }
 
-    ::testing::AssertionResult Shows(int x, int y, Colour expected) {
-        const Colour pixel = renderer.Capture().Pixels()[(99 - y) * 100 + x].ToColour();
+    ::testing::AssertionResult Shows(int x, int y, Colour expected) { return In(renderer.Capture(), x, y, expected); }
+
+    /// In the frames that a window would show. A stream shows each world a frame late.
+    ::testing::AssertionResult Streams(int x, int y, Colour expected) {
+        renderer.Draw();
+        renderer.Draw();
+        return In(*renderer.Shown(), x, y, expected);
+    }
+
+    static ::testing::AssertionResult In(const Texture& frame, int x, int y, Colour expected) {
+        const Colour pixel = frame.Pixels()[(99 - y) * 100 + x].ToColour();
         return Near({pixel.r, pixel.g, pixel.b}, {expected.r, expected.g, expected.b}, 0.02F);
     }
 
@@ -89,6 +98,33 @@ TEST_F(DrawingTest, AStreamOfFramesGoesOnAcrossASizeAndLeavesCapturesCurrent) {
     EXPECT_TRUE(Shows(50, 50, Green));
     renderer.Draw();
     EXPECT_TRUE(Shows(50, 50, Green));
+}
+
+// Scenery is drawn once and then copied: what moves among it must still hide it and be hidden, and a change
+// to it or to the view must show in the next frame.
+TEST_F(DrawingTest, KeptSceneryFollowsTheSceneAndKeepsItsDepths) {
+    MeshRenderer& wall =
+        AddBlock(SceneObject::Create("Wall"), {.position = {50, 50, 0}, .scale = {40, 40, 2}}, Colours::White);
+    wall.tint = Red;
+    wall.scenery = true;
+    SceneObject& bar = SceneObject::Create("Bar");
+    AddBlock(bar, {.position = {50, 50, 5}, .scale = {80, 10, 2}}, Green);
+
+    EXPECT_TRUE(Streams(50, 50, Red));
+    EXPECT_TRUE(Streams(85, 50, Green));
+    EXPECT_TRUE(Streams(50, 65, Red));
+    bar.SetPosition({50, 50, -5});
+    EXPECT_TRUE(Streams(50, 50, Green));
+    EXPECT_TRUE(Streams(50, 65, Red));
+
+    wall.tint = Green;
+    EXPECT_TRUE(Streams(50, 65, Green));
+    wall.Object().SetPosition({20, 50, 0});
+    EXPECT_TRUE(Streams(15, 65, Green));
+    EXPECT_TRUE(Streams(50, 65, Blue));  // The backdrop, where the wall was.
+    Camera::Main()->Object().SetPosition({80, 50, -50 / std::tan(Radians(5))});
+    EXPECT_TRUE(Streams(5, 65, Green));
+    EXPECT_TRUE(Streams(15, 65, Blue));
 }
 
 TEST_F(DrawingTest, TexturesStandUprightFollowWritesAndAreClipped) {

@@ -73,6 +73,8 @@ float LookOf(const Material& material) {
     return (material.lit ? 0.0F : 1.0F) + (material.blend == Blend::Additive ? 2.0F : 0.0F);
 }
 
+Vec4 AsVec4(Colour colour) { return {colour.r, colour.g, colour.b, colour.a}; }
+
 bool IsSeeThrough(const MeshInstance& instance) { return instance.material.blend != Blend::Opaque; }
 
 }  // namespace
@@ -89,15 +91,16 @@ MeshPainter::Geometry::Geometry(const Mesh& mesh) {
 
 MeshPainter::MeshPainter() : m_program(VertexShader, FragmentShader) {}
 
-void MeshPainter::Prepare(const WorldPass& pass, const Light& light, const glm::mat4& worldToClip) {
-    Sort(pass);
+void MeshPainter::Prepare(const WorldPass& pass, const Light& light, const glm::mat4& worldToClip, bool keepsScenery) {
+    Sort(pass, keepsScenery);
     m_attributes.clear();
     for (const Entry& entry : m_order) {
-        const auto& [mesh, pose, tint, flash, material] = *entry.instance;
-        m_attributes.push_back({{pose.position, Clamp01(flash)},
+        const MeshInstance& instance = *entry.instance;
+        const Pose& pose = instance.pose;
+        m_attributes.push_back({{pose.position, Clamp01(instance.flash)},
                                 {pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w},
-                                {pose.scale, LookOf(material)},
-                                tint});
+                                {pose.scale, LookOf(instance.material)},
+                                instance.tint});
     }
     Fill<Attributes>(m_instanceBuffer, GL_ARRAY_BUFFER, m_attributes, GL_STREAM_DRAW);
 
@@ -108,9 +111,19 @@ void MeshPainter::Prepare(const WorldPass& pass, const Light& light, const glm::
     for (const auto& [name, colour] : {std::pair{"sun", light.sun}, {"sky", light.sky}, {"ground", light.ground}}) {
         glUniform3f(m_program.Uniform(name), colour.r, colour.g, colour.b);
     }
+
+    m_scenery.meshes.clear();
+    m_scenery.instances.clear();
+    for (std::size_t i = 0; i < m_sceneryCount; ++i) {
+        m_scenery.meshes.push_back(m_order[i].geometry->rank);
+        const auto& [positionAndFlash, rotation, scaleAndLook, tint] = m_attributes[i];
+        m_scenery.instances.insert(m_scenery.instances.end(), {positionAndFlash, rotation, scaleAndLook, AsVec4(tint)});
+    }
+    m_scenery.worldToClip = worldToClip;
+    m_scenery.light = {Vec4(towardsSun, 0), AsVec4(light.sun), AsVec4(light.sky), AsVec4(light.ground)};
 }
 
-void MeshPainter::Sort(const WorldPass& pass) {
+void MeshPainter::Sort(const WorldPass& pass, bool keepsScenery) {
     m_geometries.DropDead();
     m_order.clear();
     const Vec3 forward = pass.view.Forward();
@@ -121,12 +134,15 @@ void MeshPainter::Sort(const WorldPass& pass) {
         const bool seeThrough = IsSeeThrough(instance);
         const float depth = seeThrough ? Dot(pose.ToWorld(instance.mesh->LocalBounds().Centre()), forward) : 0;
         if (std::isnan(depth)) continue;
-        m_order.push_back({&instance, &geometry, seeThrough, -depth, pose.scale.x * pose.scale.y * pose.scale.z < 0});
+        const bool moving = seeThrough || !instance.scenery || !keepsScenery;
+        m_order.push_back(
+            {&instance, &geometry, seeThrough, moving, -depth, pose.scale.x * pose.scale.y * pose.scale.z < 0});
     }
     std::sort(m_order.begin(), m_order.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.seeThrough, a.nearness, a.geometry->rank, a.mirrored, a.instance) <
-               std::tie(b.seeThrough, b.nearness, b.geometry->rank, b.mirrored, b.instance);
+        return std::tie(a.seeThrough, a.moving, a.nearness, a.geometry->rank, a.mirrored, a.instance) <
+               std::tie(b.seeThrough, b.moving, b.nearness, b.geometry->rank, b.mirrored, b.instance);
     });
+    m_sceneryCount = std::count_if(m_order.begin(), m_order.end(), [](const Entry& entry) { return !entry.moving; });
     m_opaqueCount = std::count_if(m_order.begin(), m_order.end(), [](const Entry& entry) { return !entry.seeThrough; });
 }
 

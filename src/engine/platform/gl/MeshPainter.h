@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -13,11 +15,26 @@ namespace Engine::Gl {
 /// Draws a pass's meshes, with one call for each run of instances of the same mesh.
 class MeshPainter {
 public:
+    /// All that decides the pixels and depths of the opaque scenery: equal looks draw it alike.
+    struct SceneryLook {
+        std::vector<std::uint32_t> meshes;  ///< By rank, in the order of drawing.
+        std::vector<Vec4> instances;        ///< What the shader takes of each.
+        glm::mat4 worldToClip{};
+        std::array<Vec4, 4> light{};
+
+        bool operator==(const SceneryLook&) const = default;
+    };
+
     MeshPainter();
 
-    /// Sorts and uploads the instances, which must stay as they are until they have been drawn.
-    void Prepare(const WorldPass& pass, const Light& light, const glm::mat4& worldToClip);
-    void DrawOpaque() { Draw(0, m_opaqueCount); }
+    /// Sorts and uploads the instances, which must stay as they are until they have been drawn. Only where
+    /// the scenery is kept does it come apart, since the order decides between faces at the same depth.
+    void Prepare(const WorldPass& pass, const Light& light, const glm::mat4& worldToClip, bool keepsScenery);
+    bool HasScenery() const { return m_sceneryCount > 0; }
+    const SceneryLook& Scenery() const { return m_scenery; }
+    /// The opaque instances that are kept as scenery, then all the other opaque ones.
+    void DrawScenery() { Draw(0, m_sceneryCount); }
+    void DrawOtherOpaque() { Draw(m_sceneryCount, m_opaqueCount); }
     /// From back to front.
     void DrawSeeThrough() { Draw(m_opaqueCount, m_order.size()); }
 
@@ -35,6 +52,7 @@ private:
         const MeshInstance* instance;
         const Geometry* geometry;
         bool seeThrough;
+        bool moving;     ///< False for opaque scenery.
         float nearness;  ///< 0 for all that are opaque.
         bool mirrored;
     };
@@ -47,7 +65,7 @@ private:
         Colour tint;
     };
 
-    void Sort(const WorldPass& pass);
+    void Sort(const WorldPass& pass, bool keepsScenery);
     void Draw(std::size_t first, std::size_t end);
 
     Program m_program;
@@ -56,7 +74,9 @@ private:
     Buffer m_instanceBuffer;
     std::vector<Entry> m_order;
     std::vector<Attributes> m_attributes;
+    std::size_t m_sceneryCount = 0;
     std::size_t m_opaqueCount = 0;
+    SceneryLook m_scenery;
 };
 
 }  // namespace Engine::Gl

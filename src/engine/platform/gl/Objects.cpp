@@ -63,8 +63,17 @@ void Allocate(const TextureObject& texture, Vec2i size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Target::Target(Vec2i size, int samples, bool depth) : Target(size, samples) {
-    if (depth) AttachStorage(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+Target::Target(Vec2i size, int samples, Depths depths) : Target(size, samples) {
+    if (depths == Depths::ForDrawing) AttachStorage(m_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    if (depths == Depths::Readable) {
+        glBindTexture(GL_TEXTURE_2D, m_depthTexture.Name());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        // Depths cannot be filtered, and the default filter would leave the texture incomplete.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_depthTexture.Name(), 0);
+    }
     CheckComplete();
 }
 

@@ -78,11 +78,18 @@ void Attribute(GLuint location, GLint count, GLenum type, std::size_t stride, st
 /// Binds the texture and gives it room for an image that is filtered and does not repeat.
 void Allocate(const TextureObject& texture, Vec2i size);
 
+/// What a target keeps of the depths of what is drawn into it.
+enum class Depths {
+    None,
+    ForDrawing,
+    Readable,  ///< Also by a shader. Only without samples.
+};
+
 /// Something to draw into.
 class Target {
 public:
     /// With `samples` above 0 its edges are smooth.
-    Target(Vec2i size, int samples, bool depth);
+    Target(Vec2i size, int samples, Depths depths);
     /// Draws into the depth buffer of another, of the same size and samples: for pictures drawn one after the
     /// other, where none needs the depths of the one before.
     Target(Vec2i size, int samples, const Target& depthOf);
@@ -92,6 +99,8 @@ public:
     void Bind() const;
     /// Only without samples.
     void BindAsTexture() const { glBindTexture(GL_TEXTURE_2D, m_texture.Name()); }
+    /// Only with readable depths, which a shader reads in the red channel.
+    void BindDepthsAsTexture() const { glBindTexture(GL_TEXTURE_2D, m_depthTexture.Name()); }
     /// Stretches the picture between two corners of another framebuffer, where 0 is the window's.
     /// A target with samples can only be copied to the same corners.
     void CopyTo(GLuint framebuffer, Vec2i from, Vec2i to) const;
@@ -107,6 +116,7 @@ private:
     TextureObject m_texture;  ///< Holds the colours, unless there are samples.
     Renderbuffer m_samples;
     Renderbuffer m_depth;
+    TextureObject m_depthTexture;
 };
 
 }  // namespace Engine::Gl

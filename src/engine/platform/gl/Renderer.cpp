@@ -32,6 +32,12 @@ glm::mat4 WorldToClip(const CameraView& view) {
 
 glm::mat4 ScreenToClip(Vec2 size) { return glm::ortho(0.0F, size.x, 0.0F, size.y, -1e6F, 1e6F); }
 
+/// Kept scenery has no samples, so a stream that keeps it smooths its edges afterwards. That saves more than
+/// samples cost, and a battle that smooths in one way throughout does not flicker between the two.
+bool HasScenery(const DrawList& list) {
+    return !list.passes.empty() && std::ranges::any_of(list.passes.front().meshes, &MeshInstance::scenery);
+}
+
 bool DrawsInSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const auto mentions = [name](std::string_view word) { return name.find(word) != std::string_view::npos; };
@@ -41,7 +47,9 @@ bool DrawsInSoftware() {
 }  // namespace
 
 Renderer::Targets::Targets(Vec2i size, bool withSamples, bool forStream)
-    : multisampled(withSamples), world(size, withSamples ? Samples : 0, true), result(size, 0, false) {
+    : multisampled(withSamples),
+      world(size, withSamples ? Samples : 0, Depths::ForDrawing),
+      result(size, 0, Depths::None) {
     if (forStream) nextWorld.emplace(size, withSamples ? Samples : 0, world);
 }
 
@@ -61,7 +69,7 @@ void Renderer::DrawFrame(const Show& show) {
     const float collecting = MillisecondsSince(start);
     AwaitFrame();
     start = Clock::now();
-    Retarget(m_governor->Multisamples(), true);
+    Retarget(m_governor->Multisamples() && !HasScenery(m_list), true);
     // A stream that starts has no world waiting, so its first frame waits for its own.
     if (!m_begun) m_begun = BeginWorld(m_list, *m_targets, 0);
     Finish(*m_begun, m_list, *m_targets);
@@ -142,7 +150,10 @@ Renderer::BegunWorld Renderer::BeginWorld(const DrawList& list, const Targets& t
     targets.World(slot).Bind();
     if (!list.backdrop) glClear(GL_COLOR_BUFFER_BIT);
     for (const WorldPass& pass : list.passes) {
-        DrawPass(pass, list.light, &pass == &list.passes.front() ? list.backdrop : std::nullopt);
+        const bool front = &pass == &list.passes.front();
+        // Kept scenery has no samples of its own; but a frame with them is drawn once, or has time to spare.
+        const Target* keepIn = front && !targets.multisampled ? &targets.World(slot) : nullptr;
+        DrawPass(pass, list.light, front ? list.backdrop : std::nullopt, keepIn);
     }
     return begun;
 }
@@ -173,14 +184,16 @@ void Renderer::Finish(const BegunWorld& begun, const DrawList& list, const Targe
     m_quads.Draw(list.screen.Batches());
 }
 
-void Renderer::DrawPass(const WorldPass& pass, const Light& light, const std::optional<Backdrop>& backdrop) {
+void Renderer::DrawPass(const WorldPass& pass, const Light& light, const std::optional<Backdrop>& backdrop,
+                        const Target* world) {
     const glm::mat4 worldToClip = WorldToClip(pass.view);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
-    m_meshes.Prepare(pass, light, worldToClip);
-    m_meshes.DrawOpaque();
+    m_meshes.Prepare(pass, light, worldToClip, world != nullptr);
+    if (world && m_meshes.HasScenery()) m_scenery.Draw(m_meshes, *world);
+    m_meshes.DrawOtherOpaque();
     // A processor that draws then fills in the meshes while the rest is prepared.
     if (m_governor) glFlush();
 

@@ -5,6 +5,7 @@
 
 #include "engine/platform/SmoothingGovernor.h"
 #include "engine/platform/gl/EdgeFilter.h"
+#include "engine/platform/gl/KeptScenery.h"
 #include "engine/platform/gl/MeshPainter.h"
 #include "engine/platform/gl/QuadPainter.h"
 
@@ -63,7 +64,9 @@ private:
     BegunWorld BeginWorld(const DrawList& list, const Targets& targets, int slot);
     /// Smooths the world into the result, or fills it with the backdrop, and puts the list's screen on top.
     void Finish(const BegunWorld& begun, const DrawList& list, const Targets& targets);
-    void DrawPass(const WorldPass& pass, const Light& light, const std::optional<Backdrop>& backdrop);
+    /// With a `world` to lay it into, the scenery is kept from frame to frame.
+    void DrawPass(const WorldPass& pass, const Light& light, const std::optional<Backdrop>& backdrop,
+                  const Target* world);
     void DrawBackdrop(const Backdrop& backdrop);
 
     std::optional<SmoothingGovernor> m_governor;  ///< None with a graphics card.
@@ -77,6 +80,7 @@ private:
     DrawList m_list;
     QuadList m_backdrop;
     std::optional<Targets> m_targets;
+    KeptScenery m_scenery;
 };
 
 }  // namespace Engine::Gl
