@@ -25,13 +25,15 @@ Texture Read(const Gl::Target& target) {
 }  // namespace
 
 struct OffscreenRenderer::Parts {
+    explicit Parts(Smoothing smoothing) : renderer(smoothing) {}
+
     VideoSystem video{VideoSystem::Driver::Offscreen};
     GlWindow window{"", {16, 16}};
     Gl::Renderer renderer;
     const Gl::Target* shown = nullptr;  ///< Good until the next drawing.
 };
 
-OffscreenRenderer::OffscreenRenderer() : m_parts(std::make_unique<Parts>()) {}
+OffscreenRenderer::OffscreenRenderer(Smoothing smoothing) : m_parts(std::make_unique<Parts>(smoothing)) {}
 
 OffscreenRenderer::~OffscreenRenderer() = default;
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/platform/SmoothingGovernor.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -13,7 +14,7 @@ namespace Engine {
 class OffscreenRenderer {
 public:
     /// Throws a `FatalError` when the machine has no OpenGL ES 3.0.
-    OffscreenRenderer();
+    explicit OffscreenRenderer(Smoothing smoothing = Smoothing::AsTimeAllows);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

@@ -6,6 +6,12 @@
 
 namespace Engine {
 
+/// How a stream of frames that the processor draws smooths its edges.
+enum class Smoothing {
+    AsTimeAllows,  ///< With multisampling while frames are quick enough for it, as the governor below decides.
+    Cheaply,       ///< Always afterwards, by blurring along the edges.
+};
+
 /// Where the processor does the drawing, multisampling adds about half to the work. This gives it up while
 /// frames take too long, and takes it back once there is clearly room again.
 class SmoothingGovernor {

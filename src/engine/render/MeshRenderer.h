@@ -21,8 +21,8 @@ public:
     Colour tint;      ///< Multiplies the mesh's colours; its alpha fades the mesh.
     float flash = 0;  ///< From 0 to 1, all white.
     MaterialProperties properties;
-    /// For what seldom moves or changes, such as the ground: a software renderer keeps the pixels of all the
-    /// scenery together, and draws it anew only when the view or any piece of it has changed.
+    /// For what seldom moves or changes, such as the ground. Where the processor draws without multisampling, the
+    /// pixels of all the scenery are kept together, and drawn anew only when the view or any piece of it changes.
     bool scenery = false;
 
     MeshRenderer() = default;

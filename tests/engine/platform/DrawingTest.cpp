@@ -42,7 +42,7 @@ struct Sticker : Drawable {
 /// A blue screen of 100 x 100 pixels, on which a unit at z = 0 is a pixel, from (0, 0) at the bottom-left.
 class DrawingTest : public EngineTest {
 protected:
-    DrawingTest() {
+    explicit DrawingTest(Smoothing smoothing = Smoothing::AsTimeAllows) : renderer(smoothing) {
         Screen::Current().width = Screen::Current().height = 100;
         SceneObject& stage = SceneObject::Create("Stage");
         stage.Add<Lighting>().backdrop = {Blue, Blue};
@@ -100,9 +100,15 @@ TEST_F(DrawingTest, AStreamOfFramesGoesOnAcrossASizeAndLeavesCapturesCurrent) {
     EXPECT_TRUE(Shows(50, 50, Green));
 }
 
-// Scenery is drawn once and then copied: what moves among it must still hide it and be hidden, and a change
-// to it or to the view must show in the next frame.
-TEST_F(DrawingTest, KeptSceneryFollowsTheSceneAndKeepsItsDepths) {
+/// Streams frames without samples, as a slow machine does.
+class CheaplySmoothedDrawingTest : public DrawingTest {
+protected:
+    CheaplySmoothedDrawingTest() : DrawingTest(Smoothing::Cheaply) {}
+};
+
+// Scenery is drawn once and then laid into each frame: what moves among it must still hide it and be hidden,
+// and a change to it or to the view must show in the next frame.
+TEST_F(CheaplySmoothedDrawingTest, KeptSceneryFollowsTheSceneAndKeepsItsDepths) {
     MeshRenderer& wall =
         AddBlock(SceneObject::Create("Wall"), {.position = {50, 50, 0}, .scale = {40, 40, 2}}, Colours::White);
     wall.tint = Red;

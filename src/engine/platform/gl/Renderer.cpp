@@ -32,12 +32,6 @@ glm::mat4 WorldToClip(const CameraView& view) {
 
 glm::mat4 ScreenToClip(Vec2 size) { return glm::ortho(0.0F, size.x, 0.0F, size.y, -1e6F, 1e6F); }
 
-/// Kept scenery has no samples, so a stream that keeps it smooths its edges afterwards. That saves more than
-/// samples cost, and a battle that smooths in one way throughout does not flicker between the two.
-bool HasScenery(const DrawList& list) {
-    return !list.passes.empty() && std::ranges::any_of(list.passes.front().meshes, &MeshInstance::scenery);
-}
-
 bool DrawsInSoftware() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const auto mentions = [name](std::string_view word) { return name.find(word) != std::string_view::npos; };
@@ -53,7 +47,7 @@ Renderer::Targets::Targets(Vec2i size, bool withSamples, bool forStream)
     if (forStream) nextWorld.emplace(size, withSamples ? Samples : 0, world);
 }
 
-Renderer::Renderer() {
+Renderer::Renderer(Smoothing smoothing) : m_smoothing(smoothing) {
     if (DrawsInSoftware()) m_governor.emplace();
 }
 
@@ -69,7 +63,7 @@ void Renderer::DrawFrame(const Show& show) {
     const float collecting = MillisecondsSince(start);
     AwaitFrame();
     start = Clock::now();
-    Retarget(m_governor->Multisamples() && !HasScenery(m_list), true);
+    Retarget(m_smoothing == Smoothing::AsTimeAllows && m_governor->Multisamples(), true);
     // A stream that starts has no world waiting, so its first frame waits for its own.
     if (!m_begun) m_begun = BeginWorld(m_list, *m_targets, 0);
     Finish(*m_begun, m_list, *m_targets);

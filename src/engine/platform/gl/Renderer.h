@@ -18,7 +18,7 @@ public:
     /// only for the picture itself.
     using Show = std::function<void(const Target&)>;
 
-    Renderer();
+    explicit Renderer(Smoothing smoothing = Smoothing::AsTimeAllows);
 
     /// Draws the scene as it stands, as one of a stream of frames: as finely as there is time for.
     ///
@@ -69,6 +69,7 @@ private:
                   const Target* world);
     void DrawBackdrop(const Backdrop& backdrop);
 
+    Smoothing m_smoothing;
     std::optional<SmoothingGovernor> m_governor;  ///< None with a graphics card.
     std::optional<Fence> m_frameDrawn;            ///< While a frame is being drawn in software.
     std::optional<BegunWorld> m_begun;            ///< The world that the next frame finishes.
