@@ -131,6 +131,11 @@ TEST_F(CheaplySmoothedDrawingTest, KeptSceneryFollowsTheSceneAndKeepsItsDepths) 
     Camera::Main()->Object().SetPosition({80, 50, -50 / std::tan(Radians(5))});
     EXPECT_TRUE(Streams(5, 65, Green));
     EXPECT_TRUE(Streams(15, 65, Blue));
+
+    // A capture draws with samples, and the stream after it keeps the scenery anew.
+    EXPECT_TRUE(Shows(5, 65, Green));
+    EXPECT_TRUE(Streams(5, 65, Green));
+    EXPECT_TRUE(Streams(50, 50, Green));
 }
 
 TEST_F(DrawingTest, TexturesStandUprightFollowWritesAndAreClipped) {

@@ -16,6 +16,8 @@ public:
 
     /// Into `world`, which is bound, has no samples and has just had its depths cleared. The meshes are prepared.
     void Draw(MeshPainter& meshes, const Target& world);
+    /// Lets the picture go, while frames have samples and would not use it.
+    void Forget() { m_pixels.reset(); }
 
 private:
     Program m_program;

@@ -104,6 +104,7 @@ void Renderer::Retarget(bool multisampled, bool forStream) {
     }
     m_begun.reset();  // Its world went with the old targets.
     m_targets.reset();
+    if (multisampled) m_scenery.Forget();
     m_targets.emplace(m_list.size, multisampled, forStream);
 }
 
