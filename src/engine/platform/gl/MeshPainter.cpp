@@ -113,12 +113,9 @@ void MeshPainter::Prepare(const WorldPass& pass, const Light& light, const glm::
     }
 
     m_scenery.meshes.clear();
-    m_scenery.instances.clear();
-    for (std::size_t i = 0; i < m_sceneryCount; ++i) {
-        m_scenery.meshes.push_back(m_order[i].geometry->rank);
-        const auto& [positionAndFlash, rotation, scaleAndLook, tint] = m_attributes[i];
-        m_scenery.instances.insert(m_scenery.instances.end(), {positionAndFlash, rotation, scaleAndLook, AsVec4(tint)});
-    }
+    for (std::size_t i = 0; i < m_sceneryCount; ++i) m_scenery.meshes.push_back(m_order[i].geometry->rank);
+    m_scenery.instances.assign(m_attributes.begin(),
+                               m_attributes.begin() + static_cast<std::ptrdiff_t>(m_sceneryCount));
     m_scenery.worldToClip = worldToClip;
     m_scenery.light = {Vec4(towardsSun, 0), AsVec4(light.sun), AsVec4(light.sky), AsVec4(light.ground)};
 }

@@ -15,10 +15,20 @@ namespace Engine::Gl {
 /// Draws a pass's meshes, with one call for each run of instances of the same mesh.
 class MeshPainter {
 public:
+    /// An instance as the shader takes it.
+    struct Attributes {
+        Vec4 positionAndFlash;
+        Vec4 rotation;
+        Vec4 scaleAndLook;  ///< The look: 1 where it is unlit, and 2 more where it adds light.
+        Colour tint;
+
+        bool operator==(const Attributes&) const = default;
+    };
+
     /// All that decides the pixels and depths of the opaque scenery: equal looks draw it alike.
     struct SceneryLook {
         std::vector<std::uint32_t> meshes;  ///< By rank, in the order of drawing.
-        std::vector<Vec4> instances;        ///< What the shader takes of each.
+        std::vector<Attributes> instances;
         glm::mat4 worldToClip{};
         std::array<Vec4, 4> light{};
 
@@ -52,17 +62,9 @@ private:
         const MeshInstance* instance;
         const Geometry* geometry;
         bool seeThrough;
-        bool moving;     ///< False for opaque scenery.
+        bool moving;     ///< False only for opaque scenery that is being kept.
         float nearness;  ///< 0 for all that are opaque.
         bool mirrored;
-    };
-
-    /// An instance as the shader takes it.
-    struct Attributes {
-        Vec4 positionAndFlash;
-        Vec4 rotation;
-        Vec4 scaleAndLook;  ///< The look: 1 where it is unlit, and 2 more where it adds light.
-        Colour tint;
     };
 
     void Sort(const WorldPass& pass, bool keepsScenery);
