@@ -7,6 +7,8 @@ namespace {
 constexpr std::string_view VertexShader = R"(
 void main() { gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0); })";
 
+// Where no scenery was drawn, the kept pixel is clear and on the far plane: what a world without a backdrop holds
+// there, and what a backdrop, drawn later on the far plane, covers.
 constexpr std::string_view FragmentShader = R"(
 uniform sampler2D colours;
 uniform highp sampler2D depths;
@@ -26,8 +28,9 @@ KeptScenery::KeptScenery() : m_program(VertexShader, FragmentShader) {
 }
 
 void KeptScenery::Draw(MeshPainter& meshes, const Target& world) {
-    if (!m_pixels || m_pixels->Size() != world.Size() || m_look != meshes.Scenery()) {
-        if (!m_pixels || m_pixels->Size() != world.Size()) m_pixels.emplace(world.Size(), 0, Depths::Readable);
+    const bool resized = !m_pixels || m_pixels->Size() != world.Size();
+    if (resized) m_pixels.emplace(world.Size(), 0, Depths::Readable);
+    if (resized || m_look != meshes.Scenery()) {
         m_pixels->Bind();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         meshes.DrawScenery();
