@@ -1,6 +1,8 @@
 #include "engine/ui/FloatingNumbers.h"
 
 #include <array>
+#include <limits>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -19,6 +21,14 @@ constexpr float OutlineShare = 0.11F;  ///< Of the size.
 // Shares of a number's life.
 constexpr float PopShare = 0.2F;
 constexpr float FadeShare = 0.25F;
+/// Sideways places that a new number tries, so that it settles clear of those already showing.
+constexpr int Places = 5;
+/// Of the size, for each character.
+constexpr float CharacterWidth = 0.6F;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 struct Number {
     std::string text;
@@ -26,17 +36,63 @@ struct Number {
     FloatingNumberStyle style{.seconds = 0};
     float drift = 0;
     double birth = 0;
+    /// What it passes over on the screen, in the units of the style, when the camera saw its origin.
+    std::optional<Rect> swept;
     TextLayout layout;
 
     bool IsShowing() const { return Time::Now() - birth < style.seconds; }
     /// From 0 to 1.
     float Age() const { return static_cast<float>(Time::Now() - birth) / style.seconds; }
+    bool IsFading() const { return Age() >= 1 - FadeShare; }
+    /// Begins to fade now, if it has not yet.
+    void Hurry() {
+        if (!IsFading()) birth = Time::Now() - static_cast<double>((1 - FadeShare) * style.seconds);
+    }
+    void Sweep(Vec2 start) {
+        const Vec2 half{style.size * CharacterWidth * static_cast<float>(text.size()) / 2, style.size / 2};
+        const Vec2 low = glm::min(start, start + Vec2{drift, style.rise}) - half;
+        const Vec2 high = glm::max(start, start + Vec2{drift, style.rise}) + half;
+        swept = Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    }
+    bool Covers(const Number& other) const { return swept && other.swept && Overlap(*swept, *other.swept); }
 };
 
 /// A ring of numbers. Where each is follows from its age, so they cost nothing between drawings.
 class NumberRing final : public Drawable {
 public:
     Number& TakeOldest() { return m_numbers[m_taken++ % m_numbers.size()]; }
+
+    /// Turns the new number to the side, within its scatter, where it crosses the fewest of those that are
+    /// showing, and starts the fade of those that it still crosses: the hits on a crowd stay readable, the
+    /// latest first.
+    void Settle(Number& added) {
+        added.swept.reset();
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const Vec3 origin = camera->WorldToScreen(added.origin);
+        if (origin.z <= 0) return;
+        const Vec2 start = Vec2(origin) / (Screen::Current().Size().y / ReferenceHeight);
+
+        const float scatter = added.style.scatter;
+        const float first = added.drift;
+        float best = first;
+        int fewest = std::numeric_limits<int>::max();
+        for (int place = 0; place < Places && fewest > 0; ++place) {
+            // From the random drift onwards, wrapping round within the scatter.
+            added.drift = first + 2 * scatter * static_cast<float>(place) / Places;
+            if (added.drift > scatter) added.drift -= 2 * scatter;
+            added.Sweep(start);
+            if (const int crossed = CountCrossed(added); crossed < fewest) {
+                fewest = crossed;
+                best = added.drift;
+            }
+        }
+        added.drift = best;
+        added.Sweep(start);
+        VisitShowing([&](Number& number) {
+            if (&number != &added && number.Covers(added)) number.Hurry();
+        });
+    }
 
     template <class Visitor>
     void VisitShowing(Visitor visit) {
@@ -56,6 +112,14 @@ public:
     }
 
 private:
+    int CountCrossed(const Number& added) {
+        int crossed = 0;
+        VisitShowing([&](const Number& number) {
+            if (&number != &added && !number.IsFading() && number.Covers(added)) ++crossed;
+        });
+        return crossed;
+    }
+
     static void Draw(Number& number, const CameraView& view, QuadList& screen) {
         const Vec3 origin = view.WorldToScreen(number.origin);
         if (origin.z <= 0) return;
@@ -97,6 +161,7 @@ void Show(std::string text, Vec3 worldPosition, const FloatingNumberStyle& style
     number.style = style;
     number.drift = Random::Cosmetic().Range(-style.scatter, style.scatter);
     number.birth = Time::Now();
+    ring->Settle(number);
 }
 
 std::vector<std::string> Showing() {

@@ -14,7 +14,7 @@ struct FloatingNumberStyle {
     Colour colour;
     Colour outlineColour = Rgb(0x20182C);
     float rise = 90;
-    float scatter = 30;    ///< How far it may drift sideways, so that hits on one spot can be told apart.
+    float scatter = 60;    ///< How far it may drift sideways, so that hits on one spot can be told apart.
     float pop = 1.5F;      ///< The scale at which it appears.
     float seconds = 0.7F;  ///< Of scaled time.
 };
@@ -26,6 +26,7 @@ namespace FloatingNumbers {
 /// Beyond this many, a new one takes the place of the oldest.
 inline constexpr int Capacity = 64;
 
+/// It drifts to the side where it crosses the fewest of those showing; those that it still crosses begin to fade.
 void Show(std::string text, Vec3 worldPosition, const FloatingNumberStyle& style = {});
 /// The texts that are showing, the oldest first.
 std::vector<std::string> Showing();

@@ -159,6 +159,17 @@ TEST_F(PaintingTest, FloatingNumbersRiseUnderThePagesInScaledTimeAndAreCapped) {
     EXPECT_TRUE(FloatingNumbers::Showing().empty());
 }
 
+TEST_F(PaintingTest, OnACrowdedSpotTheLatestFloatingNumberStaysAndTheOthersFade) {
+    SceneObject::Create("Camera").Add<Camera>();
+    const FloatingNumberStyle style{.pop = 1, .seconds = 1};
+    for (const char* text : {"1", "2", "3", "4"}) FloatingNumbers::Show(text, {0, 0, 50}, style);
+    FloatingNumbers::Show("left", {-20, 0, 50}, style);
+    FloatingNumbers::Show("right", {20, 0, 50}, style);
+    EXPECT_EQ(FloatingNumbers::Showing().size(), 6U);
+    Run(0.3F);  // Longer than a fade, shorter than a life.
+    EXPECT_THAT(FloatingNumbers::Showing(), ::testing::ElementsAre("4", "left", "right"));
+}
+
 TEST_F(PaintingTest, ABadSpriteFileIsNamedInOneLine) {
     Sprite::CheckAllFiles();
     EXPECT_THAT(FatalErrorOf([] { Sprite("absent").Check(); }), HasSubstr("absent.svg"));
