@@ -1,8 +1,10 @@
 #include "engine/ui/FloatingNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -36,6 +38,7 @@ struct Number {
     FloatingNumberStyle style{.seconds = 0};
     float drift = 0;
     double birth = 0;
+    bool placed = false;
     /// What it passes over on the screen, in the units of the style, when the camera saw its origin.
     std::optional<Rect> swept;
     TextLayout layout;
@@ -43,11 +46,12 @@ struct Number {
     bool IsShowing() const { return Time::Now() - birth < style.seconds; }
     /// From 0 to 1.
     float Age() const { return static_cast<float>(Time::Now() - birth) / style.seconds; }
-    bool IsFading() const { return Age() >= 1 - FadeShare; }
-    /// Begins to fade now, if it has not yet.
-    void Hurry() {
-        if (!IsFading()) birth = Time::Now() - static_cast<double>((1 - FadeShare) * style.seconds);
-    }
+    /// When it begins to fade.
+    double FadesFrom() const { return birth + static_cast<double>((1 - FadeShare) * style.seconds); }
+    /// Whether it was showing, and not yet fading, at that time.
+    bool IsWholeAt(double time) const { return birth <= time && time < FadesFrom(); }
+    /// Makes it fade from that time on, unless it does already. It leaps up to where a number fades.
+    void FadeFrom(double time) { birth = std::min(birth, time - static_cast<double>((1 - FadeShare) * style.seconds)); }
     void Sweep(Vec2 start) {
         const Vec2 half{style.size * CharacterWidth * static_cast<float>(text.size()) / 2, style.size / 2};
         const Vec2 low = glm::min(start, start + Vec2{drift, style.rise}) - half;
@@ -60,16 +64,46 @@ struct Number {
 /// A ring of numbers. Where each is follows from its age, so they cost nothing between drawings.
 class NumberRing final : public Drawable {
 public:
-    Number& TakeOldest() { return m_numbers[m_taken++ % m_numbers.size()]; }
+    Number& TakeOldest() {
+        m_anyNew = true;
+        Number& number = m_numbers[m_taken++ % m_numbers.size()];
+        number.placed = false;
+        number.swept.reset();
+        return number;
+    }
 
-    /// Turns the new number to the side, within its scatter, where it crosses the fewest of those that are
-    /// showing, and starts the fade of those that it still crosses: the hits on a crowd stay readable, the
-    /// latest first.
-    void Settle(Number& added) {
-        added.swept.reset();
+    template <class Visitor>
+    void VisitShowing(Visitor visit) {
+        for (std::size_t i = 0; i < m_numbers.size(); ++i) {
+            Number& number = m_numbers[(m_taken + i) % m_numbers.size()];
+            if (number.IsShowing()) visit(number);
+        }
+    }
+
+    std::optional<int> ScreenOrder() const override { return UiTree::UnderAllCanvases; }
+
+    void DrawOnScreen(QuadList& screen) override {
         const Ref<Camera> camera = Camera::Main();
         if (!camera) return;
-        const Vec3 origin = camera->WorldToScreen(added.origin);
+        const CameraView view = camera->View();
+        if (std::exchange(m_anyNew, false)) {
+            // Oldest first. Those that the ring has already taken back are never placed.
+            VisitShowing([&](Number& number) {
+                if (!number.placed) Place(number, view);
+            });
+        }
+        VisitShowing([&](Number& number) { Draw(number, view, screen); });
+    }
+
+private:
+    /// Turns a new number to the side, within its scatter, where it crosses the fewest of those placed before
+    /// it, and fades those that it still crosses from its birth on: the hits on a crowd stay readable, the
+    /// latest first. This waits for the first drawing, so that a battle that nobody watches pays nothing for
+    /// it, and it judges all by the new number's birth, so that it comes out the same however seldom that is.
+    void Place(Number& added, const CameraView& view) {
+        added.placed = true;
+        added.swept.reset();
+        const Vec3 origin = view.WorldToScreen(added.origin);
         if (origin.z <= 0) return;
         const Vec2 start = Vec2(origin) / (Screen::Current().Size().y / ReferenceHeight);
 
@@ -89,35 +123,15 @@ public:
         }
         added.drift = best;
         added.Sweep(start);
-        VisitShowing([&](Number& number) {
-            if (&number != &added && number.Covers(added)) number.Hurry();
-        });
-    }
-
-    template <class Visitor>
-    void VisitShowing(Visitor visit) {
-        for (std::size_t i = 0; i < m_numbers.size(); ++i) {
-            Number& number = m_numbers[(m_taken + i) % m_numbers.size()];
-            if (number.IsShowing()) visit(number);
+        for (Number& number : m_numbers) {
+            if (&number != &added && number.birth <= added.birth && number.Covers(added)) number.FadeFrom(added.birth);
         }
     }
 
-    std::optional<int> ScreenOrder() const override { return UiTree::UnderAllCanvases; }
-
-    void DrawOnScreen(QuadList& screen) override {
-        const Ref<Camera> camera = Camera::Main();
-        if (!camera) return;
-        const CameraView view = camera->View();
-        VisitShowing([&](Number& number) { Draw(number, view, screen); });
-    }
-
-private:
-    int CountCrossed(const Number& added) {
-        int crossed = 0;
-        VisitShowing([&](const Number& number) {
-            if (&number != &added && !number.IsFading() && number.Covers(added)) ++crossed;
-        });
-        return crossed;
+    int CountCrossed(const Number& added) const {
+        return static_cast<int>(std::ranges::count_if(m_numbers, [&](const Number& number) {
+            return &number != &added && number.IsWholeAt(added.birth) && number.Covers(added);
+        }));
     }
 
     static void Draw(Number& number, const CameraView& view, QuadList& screen) {
@@ -143,6 +157,7 @@ private:
 
     std::array<Number, Capacity> m_numbers;
     std::size_t m_taken = 0;
+    bool m_anyNew = false;  ///< Whether some number waits to be placed.
 };
 
 struct SceneNumbers {
@@ -161,7 +176,6 @@ void Show(std::string text, Vec3 worldPosition, const FloatingNumberStyle& style
     number.style = style;
     number.drift = Random::Cosmetic().Range(-style.scatter, style.scatter);
     number.birth = Time::Now();
-    ring->Settle(number);
 }
 
 std::vector<std::string> Showing() {

@@ -26,7 +26,8 @@ namespace FloatingNumbers {
 /// Beyond this many, a new one takes the place of the oldest.
 inline constexpr int Capacity = 64;
 
-/// It drifts to the side where it crosses the fewest of those showing; those that it still crosses begin to fade.
+/// When it is first drawn, it turns to the side where it crosses the fewest of those showing, and those that it
+/// still crosses begin to fade.
 void Show(std::string text, Vec3 worldPosition, const FloatingNumberStyle& style = {});
 /// The texts that are showing, the oldest first.
 std::vector<std::string> Showing();

@@ -165,6 +165,7 @@ TEST_F(PaintingTest, OnACrowdedSpotTheLatestFloatingNumberStaysAndTheOthersFade)
     for (const char* text : {"1", "2", "3", "4"}) FloatingNumbers::Show(text, {0, 0, 50}, style);
     FloatingNumbers::Show("left", {-20, 0, 50}, style);
     FloatingNumbers::Show("right", {20, 0, 50}, style);
+    Draw();
     EXPECT_EQ(FloatingNumbers::Showing().size(), 6U);
     Run(0.3F);  // Longer than a fade, shorter than a life.
     EXPECT_THAT(FloatingNumbers::Showing(), ::testing::ElementsAre("4", "left", "right"));
