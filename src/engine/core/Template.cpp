@@ -47,4 +47,12 @@ const SceneObject& Template::Prototype() const {
     return prototype;
 }
 
+bool Template::HasPrototype() const { return PerRun<Prototypes>().byTemplate.Contains(*this); }
+
+void Template::DropPrototype() const {
+    auto& known = PerRun<Prototypes>().byTemplate;
+    if (const auto* prototype = known.Find(*this); prototype && *prototype) (*prototype)->DestroyNow();
+    known.Erase(*this);
+}
+
 }  // namespace Engine

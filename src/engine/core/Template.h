@@ -38,6 +38,10 @@ public:
 
     /// A specimen to read, outside every scene: none of its callbacks ever runs.
     const SceneObject& Prototype() const;
+    /// Whether the specimen has been built in this run and is still kept.
+    bool HasPrototype() const;
+    /// Destroys the specimen, if it has been built. The next call to `Prototype` builds it again.
+    void DropPrototype() const;
 
 private:
     friend class SceneObject;

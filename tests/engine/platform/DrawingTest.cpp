@@ -161,6 +161,27 @@ TEST_F(DrawingTest, APictureFitsItsSubjectOnAClearBackground) {
     EXPECT_TRUE(Shows(15, 50, Blue));
 }
 
+TEST_F(DrawingTest, ASubjectBuiltOnlyToBePhotographedGoesOnceItHasBeen) {
+    const auto block = [](SceneObject& root) { AddBlock(root.AddChild("Block"), {.position = {7, 3.5F, 0}}, Red); };
+    const Template once{"Once", block};
+    const Template read{"Read", block};
+    read.Prototype();
+    for (const Template& subject : {once, read}) {
+        const Picture picture{.subject = subject, .size = {64, 64}, .turn = {}};
+        auto& sticker =
+            SceneObject::Create("Sticker").Add<Sticker>(std::make_shared<Texture>(picture), Rect{0, 0, 100, 100});
+        EXPECT_TRUE(Shows(50, 50, Red));
+        sticker.Object().DestroyNow();
+    }
+    EXPECT_FALSE(once.HasPrototype());
+    EXPECT_TRUE(read.HasPrototype());
+
+    // Taken again, it is built again.
+    SceneObject::Create("Again").Add<Sticker>(std::make_shared<Texture>(Picture{.subject = once, .size = {64, 64}}),
+                                              Rect{0, 0, 100, 100});
+    EXPECT_TRUE(Shows(50, 50, Red));
+}
+
 TEST(LetterboxTest, OnlyAWideWindowHasBars) {
     EXPECT_EQ(Letterbox::Inside({540, 1200}).size, (Vec2i{540, 1200}));
     const Letterbox wide = Letterbox::Inside({1600, 800});

@@ -21,8 +21,6 @@ float MillisecondsSince(Clock::time_point start) {
 
 /// Every OpenGL ES 3.0 driver has this many.
 constexpr int Samples = 4;
-/// Pictures are drawn once, so they can afford to be drawn larger and shrunk.
-constexpr int PictureOversize = 2;
 
 glm::mat4 WorldToClip(const CameraView& view) {
     const glm::mat4 lens =
@@ -123,12 +121,16 @@ void Renderer::LoadTextures(const QuadList& quads) {
     }
 }
 
+// A subject that was built only to be photographed goes again once it has been, with its meshes; otherwise every
+// map that the player has paged through would stay in memory whole.
 void Renderer::RenderPicture(const Picture& picture, LoadedTexture& texture) {
+    const bool builtHere = !picture.subject.HasPrototype();
     DrawList list;
     list.CollectPicture(picture);
-    const Targets targets(picture.size * PictureOversize, true, false);
+    const Targets targets(picture.size, true, false);
     Draw(list, targets);
     texture.CopyFrom(targets.result, picture.size);
+    if (builtHere) picture.subject.DropPrototype();
 }
 
 void Renderer::Draw(const DrawList& list, const Targets& targets) {
