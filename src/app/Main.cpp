@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <random>
 
+#include <malloc.h>
+
 #include "app/CommandLine.h"
 #include "app/Version.h"
 #include "engine/Runtime.h"
@@ -68,6 +70,11 @@ ExitCode Play(const Options& options) {
 
 int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);  // A limit on file sizes is then a failed write, like a full disk.
+    // Blocks of a megabyte or more, such as textures and drawing targets, go back to the system as soon as they
+    // are freed. Left to itself, the allocator raises that bar after each such block and keeps what a scene
+    // freed, so that the map page's pictures still weighed on the battle that followed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
     try {
         const std::optional<App::Options> options = App::ParseCommandLine(argc, argv);
         return options ? App::Play(*options) : App::Success;

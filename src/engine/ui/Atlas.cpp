@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
@@ -51,12 +52,16 @@ Atlas& Atlas::Current() {
     return atlas;
 }
 
-// Only before a frame's first use, as the quads of a frame point at the pages.
+// Only before a frame's first use, as the quads of a frame point at the pages. Each scene starts afresh, so that
+// it holds only what it shows: the menus' pictures and skies do not go into battle.
 void Atlas::DropStaleRasters() {
     m_frame = Time::FrameCount();
     const Vec2i screen = Screen::Current().Size();
     const bool resized = std::exchange(m_screenSize, screen) != screen || m_pageSide == 0;
-    if (!resized && m_pages.size() <= MostPages && m_loners.size() <= MostLoners) return;
+    const int scene = Scenes::ActiveIndex();
+    const bool newScene = std::exchange(m_scene, scene) != scene;
+    if (newScene) m_pictures.clear();
+    if (!resized && !newScene && m_pages.size() <= MostPages && m_loners.size() <= MostLoners) return;
 
     m_pageSide = screen.y > 1100 ? 2048 : 1024;
     m_pages.clear();

@@ -18,6 +18,7 @@ class Sprite;
 
 /// Sprites and glyphs, rasterised at the size at which they are seen and packed into a few shared textures,
 /// so that a whole page takes a handful of draw calls. Nothing here is touched in a run that draws nothing.
+/// A new scene starts with none of them.
 class Atlas {
 public:
     struct SpriteEntry {
@@ -51,6 +52,7 @@ private:
 
     std::uint64_t m_frame = 0;
     Vec2i m_screenSize{};
+    int m_scene = -1;
     int m_pageSide = 0;
     int m_usedHeight = 0;  ///< Of the last page.
     std::vector<SharedTexture> m_pages;
