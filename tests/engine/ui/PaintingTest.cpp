@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "UiTest.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -169,6 +171,19 @@ TEST_F(PaintingTest, OnACrowdedSpotTheLatestFloatingNumberStaysAndTheOthersFade)
     EXPECT_EQ(FloatingNumbers::Showing().size(), 6U);
     Run(0.3F);  // Longer than a fade, shorter than a life.
     EXPECT_THAT(FloatingNumbers::Showing(), ::testing::ElementsAre("4", "left", "right"));
+}
+
+TEST_F(PaintingTest, TheAtlasKeepsItsRastersWithinASceneAndStartsAfreshWithTheNext) {
+    const auto pageOfPanel = [] { return Atlas::Current().Get(Sprite("panel"), 1).region.texture->weak_from_this(); };
+    const std::weak_ptr<const Texture> page = pageOfPanel();
+    Step();
+    EXPECT_EQ(pageOfPanel().lock(), page.lock());
+
+    Scenes::Register({.name = "Next", .build = [](SceneObject&) {}});
+    Scenes::Load("Next");
+    Step();
+    pageOfPanel();
+    EXPECT_TRUE(page.expired());
 }
 
 TEST_F(PaintingTest, ABadSpriteFileIsNamedInOneLine) {
