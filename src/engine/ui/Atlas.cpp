@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::size_t MostPages = 6;
 constexpr std::size_t MostLoners = 48;
+/// How long a picture stays after it was last drawn: two seconds at 60 frames a second, so that paging through
+/// the maps does not gather all their pictures.
+constexpr std::uint64_t PictureFrames = 120;
 constexpr float LargestSprite = 2048;  ///< In pixels; every OpenGL ES 3.0 device takes this.
 constexpr float OutlineSteps = 4;      ///< Per pixel.
 
@@ -60,7 +63,8 @@ void Atlas::DropStaleRasters() {
     const bool resized = std::exchange(m_screenSize, screen) != screen || m_pageSide == 0;
     const int scene = Scenes::ActiveIndex();
     const bool newScene = std::exchange(m_scene, scene) != scene;
-    if (newScene) m_pictures.clear();
+    std::erase_if(m_pictures,
+                  [&](const auto& picture) { return newScene || picture.second.lastDrawn + PictureFrames < m_frame; });
     if (!resized && !newScene && m_pages.size() <= MostPages && m_loners.size() <= MostLoners) return;
 
     m_pageSide = screen.y > 1100 ? 2048 : 1024;
@@ -76,9 +80,10 @@ const Atlas::SpriteEntry& Atlas::Get(const Sprite& sprite, float scale) {
         auto found = m_pictures.find(sprite.Name());
         if (found == m_pictures.end()) {
             const auto texture = std::make_shared<Texture>(*picture);
-            found = m_pictures.emplace(sprite.Name(), std::pair{texture, SpriteEntry{{texture.get()}}}).first;
+            found = m_pictures.emplace(sprite.Name(), Photograph{texture, SpriteEntry{{texture.get()}}}).first;
         }
-        return found->second.second;
+        found->second.lastDrawn = m_frame;
+        return found->second.entry;
     }
 
     const SvgFile& file = SvgFile::Named(sprite.Name());

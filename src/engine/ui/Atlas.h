@@ -18,7 +18,7 @@ class Sprite;
 
 /// Sprites and glyphs, rasterised at the size at which they are seen and packed into a few shared textures,
 /// so that a whole page takes a handful of draw calls. Nothing here is touched in a run that draws nothing.
-/// A new scene starts with none of them.
+/// A new scene starts with none of them, and a picture goes soon after it was last drawn.
 class Atlas {
 public:
     struct SpriteEntry {
@@ -46,6 +46,12 @@ private:
         int height = 0;
     };
 
+    struct Photograph {
+        SharedTexture texture;
+        SpriteEntry entry;
+        std::uint64_t lastDrawn = 0;  ///< The frame.
+    };
+
     void DropStaleRasters();
     TextureRegion Pack(Vec2i size, std::span<const Colour32> pixels);
     Shelf& ShelfFor(Vec2i size);
@@ -60,7 +66,7 @@ private:
     std::vector<Shelf> m_shelves;
     std::map<std::tuple<std::string, int>, SpriteEntry, std::less<>> m_sprites;  ///< By name and width in pixels.
     std::unordered_map<std::uint64_t, GlyphEntry> m_glyphs;
-    std::map<std::string, std::pair<SharedTexture, SpriteEntry>, std::less<>> m_pictures;
+    std::map<std::string, Photograph, std::less<>> m_pictures;  ///< By the sprite's name.
 };
 
 }  // namespace Engine

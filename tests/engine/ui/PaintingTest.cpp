@@ -173,7 +173,7 @@ TEST_F(PaintingTest, OnACrowdedSpotTheLatestFloatingNumberStaysAndTheOthersFade)
     EXPECT_THAT(FloatingNumbers::Showing(), ::testing::ElementsAre("4", "left", "right"));
 }
 
-TEST_F(PaintingTest, TheAtlasKeepsItsRastersWithinASceneAndStartsAfreshWithTheNext) {
+TEST_F(PaintingTest, TheAtlasKeepsWhatIsDrawnWithinASceneAndStartsAfreshWithTheNext) {
     const auto pageOfPanel = [] { return Atlas::Current().Get(Sprite("panel"), 1).region.texture->weak_from_this(); };
     const std::weak_ptr<const Texture> page = pageOfPanel();
     Step();
@@ -184,6 +184,19 @@ TEST_F(PaintingTest, TheAtlasKeepsItsRastersWithinASceneAndStartsAfreshWithTheNe
     Step();
     pageOfPanel();
     EXPECT_TRUE(page.expired());
+
+    // A picture goes a while after it was last drawn.
+    const Sprite photo("Photo", Picture{.subject = {"Subject", [](SceneObject&) {}}});
+    const auto textureOfPhoto = [&] { return Atlas::Current().Get(photo, 1).region.texture->weak_from_this(); };
+    const std::weak_ptr<const Texture> picture = textureOfPhoto();
+    for (int frame = 0; frame < 300; ++frame) {
+        Step();
+        textureOfPhoto();
+    }
+    EXPECT_FALSE(picture.expired());
+    Step(300);
+    pageOfPanel();
+    EXPECT_TRUE(picture.expired());
 }
 
 TEST_F(PaintingTest, ABadSpriteFileIsNamedInOneLine) {
