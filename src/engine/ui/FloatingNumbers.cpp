@@ -46,12 +46,12 @@ struct Number {
     bool IsShowing() const { return Time::Now() - birth < style.seconds; }
     /// From 0 to 1.
     float Age() const { return static_cast<float>(Time::Now() - birth) / style.seconds; }
-    /// When it begins to fade.
-    double FadesFrom() const { return birth + static_cast<double>((1 - FadeShare) * style.seconds); }
+    /// How long it shows before it begins to fade.
+    double WholeSeconds() const { return static_cast<double>((1 - FadeShare) * style.seconds); }
     /// Whether it was showing, and not yet fading, at that time.
-    bool IsWholeAt(double time) const { return birth <= time && time < FadesFrom(); }
+    bool IsWholeAt(double time) const { return birth <= time && time < birth + WholeSeconds(); }
     /// Makes it fade from that time on, unless it does already. It leaps up to where a number fades.
-    void FadeFrom(double time) { birth = std::min(birth, time - static_cast<double>((1 - FadeShare) * style.seconds)); }
+    void FadeFrom(double time) { birth = std::min(birth, time - WholeSeconds()); }
     void Sweep(Vec2 start) {
         const Vec2 half{style.size * CharacterWidth * static_cast<float>(text.size()) / 2, style.size / 2};
         const Vec2 low = glm::min(start, start + Vec2{drift, style.rise}) - half;
@@ -102,7 +102,6 @@ private:
     /// it, and it judges all by the new number's birth, so that it comes out the same however seldom that is.
     void Place(Number& added, const CameraView& view) {
         added.placed = true;
-        added.swept.reset();
         const Vec3 origin = view.WorldToScreen(added.origin);
         if (origin.z <= 0) return;
         const Vec2 start = Vec2(origin) / (Screen::Current().Size().y / ReferenceHeight);
