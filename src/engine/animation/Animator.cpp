@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -63,7 +64,7 @@ void Animator::OnAnimate() {
     if (m_clip == NoClip) return SetAsleep(true);
     if (!Advance(m_speed * (realTime ? Time::RealDelta() : Time::Delta()))) return;
 
-    for (const Track& track : clips[m_clip].tracks) track.Apply(m_time, *this);
+    Pose();
     if (m_time >= m_length && m_triggered.empty()) SetAsleep(true);
 }
 
@@ -79,15 +80,31 @@ bool Animator::TakeTriggers() {
 }
 
 void Animator::Begin(int clip) {
+    // Taken out first, since a release that switches an object may lead a listener to begin another clip.
+    const std::vector<Track> playing = std::move(m_tracks);
+    m_tracks.clear();
     if (m_clip != NoClip && m_clip != clip) {
-        for (const Track& track : clips[m_clip].tracks) {
+        for (const Track& track : playing) {
             if (clip == NoClip || track.Drives() != Track::Property::Alpha) track.Release(*this);
         }
     }
     m_clip = clip;
     m_nextEvent = 0;
+    m_nextEventTime = -std::numeric_limits<float>::infinity();
     m_time = 0;
     m_length = clip == NoClip ? 0 : clips[clip].Length();
+    if (clip != NoClip) m_tracks = clips[clip].tracks;
+}
+
+// The limbs of a crowd lie all over memory. Asking for all of them first, and then for their objects, makes a
+// pose wait about twice for memory instead of twice for each track.
+void Animator::Pose() const {
+    for (const Track& track : m_tracks) track.Prefetch();
+    for (const Track& track : m_tracks) track.PrefetchObject();
+    // By index, for the same reason as in `Begin`.
+    for (std::size_t i = 0; i < m_tracks.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        m_tracks[i].Apply(m_time, *this);
+    }
 }
 
 bool Animator::Advance(float seconds) {
@@ -98,6 +115,7 @@ bool Animator::Advance(float seconds) {
         if (clip.loop && m_length > 0) {
             m_time -= m_length;
             m_nextEvent = 0;
+            m_nextEventTime = -std::numeric_limits<float>::infinity();
             continue;
         }
         const int next = clip.loop ? NoClip : ClipNamed(clip.next);
@@ -105,7 +123,8 @@ bool Animator::Advance(float seconds) {
 
         const float carried = m_time - m_length;
         const bool tookTime = m_length > 0;
-        for (const Track& track : clip.tracks) track.Apply(m_length, *this);  // A fade stays, so it must be complete.
+        m_time = m_length;
+        Pose();  // A fade stays, so it must be complete.
         Begin(next);
         if (!tookTime && m_length == 0) return true;  // A ring of empty clips would never use the time up.
         m_time = carried;
@@ -114,12 +133,14 @@ bool Animator::Advance(float seconds) {
 }
 
 bool Animator::RaiseEventsUpTo(float time) {
+    if (time < m_nextEventTime) return true;
     const std::vector<ClipEvent>& events = clips[m_clip].events;
     while (m_nextEvent < events.size() && events[m_nextEvent].time <= time) {
         const std::string_view name = events[m_nextEvent++].name;
         Guarded([&] { Events(name); });
         if (m_clip == NoClip || !IsEnabled()) return false;
     }
+    m_nextEventTime = m_nextEvent < events.size() ? events[m_nextEvent].time : std::numeric_limits<float>::infinity();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,8 @@ struct Clip {
 ///                       {.name = "Shoot", .tracks = {...}, .events = {{0.1F, "Release"}}, .next = "Idle"}};
 ///
 /// A change of clip puts back to rest whatever the old one drove, except for fades. Disabled, the animator
-/// stands still; with its object switched off, it goes back to rest and to its start clip.
+/// stands still; with its object switched off, it goes back to rest and to its start clip. A clip is read when
+/// it begins, so a change to the clip that is playing shows the next time that it begins.
 class Animator : public Component {
 public:
     std::vector<Clip> clips;
@@ -42,12 +44,16 @@ public:
 private:
     static constexpr int NoClip = -1;
 
-    // What each frame reads lies together, right after the clips, so that a crowd's animators cost few cache lines.
+    // What each frame reads lies together, right after the clips, so that a crowd's animators cost few cache
+    // lines, and a frame of a clip without a due event reads nothing of the clip itself.
     int m_clip = NoClip;
     float m_time = 0;
     float m_length = 0;
     float m_speed = 1;
     std::size_t m_nextEvent = 0;
+    /// Never later than the time of the event `m_nextEvent`; infinite when none is left.
+    float m_nextEventTime = -std::numeric_limits<float>::infinity();
+    std::vector<Track> m_tracks;   ///< The playing clip's.
     std::vector<int> m_triggered;  ///< Clips, in the order in which their triggers were set.
 
 public:
@@ -81,6 +87,8 @@ private:
     int ClipNamed(std::string_view name) const;
     int ClipTriggeredBy(std::string_view trigger) const;
     void Begin(int clip);
+    /// Drives every track of the playing clip to its pose at `m_time`.
+    void Pose() const;
     // These three give false when a listener has switched the animator off.
     bool TakeTriggers();
     bool Advance(float seconds);

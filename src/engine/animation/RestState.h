@@ -20,6 +20,12 @@ public:
     /// `key` is a track's value. `player` is the serial of the component that plays it.
     void Drive(Track::Property property, Vec4 key, std::uint64_t player);
     void Release(Track::Property property, std::uint64_t player);
+    // For `Track::Prefetch` and `Track::PrefetchObject`.
+    void Prefetch(Track::Property property) const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&m_slots[static_cast<std::size_t>(property)]);
+    }
+    void PrefetchObject() const { __builtin_prefetch(&Object()); }
 
 private:
     struct Slot {

@@ -142,6 +142,14 @@ void Track::Apply(float time, const Component& player) const {
     if (RestState* target = m_target.Get()) target->Drive(m_property, m_keys->Evaluate(time), player.Serial());
 }
 
+void Track::Prefetch() const {
+    if (const RestState* target = m_target.Get()) target->Prefetch(m_property);
+}
+
+void Track::PrefetchObject() const {
+    if (const RestState* target = m_target.Get()) target->PrefetchObject();
+}
+
 void Track::Release(const Component& player) const {
     if (RestState* target = m_target.Get()) target->Release(m_property, player.Serial());
 }

@@ -54,6 +54,10 @@ public:
 
     // For the players. A target that has been destroyed is skipped.
     void Apply(float time, const Component& player) const;
+    /// Asks the memory for what `Apply` reads: the first call for the target's own lines, the second for its
+    /// object's. A crowd's limbs lie all over memory, and fetching them all at once waits for one of them.
+    void Prefetch() const;
+    void PrefetchObject() const;
     /// Puts the property back to rest, unless another player or code has set it since.
     void Release(const Component& player) const;
 
