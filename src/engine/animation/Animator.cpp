@@ -89,15 +89,14 @@ void Animator::Begin(int clip) {
         }
     }
     m_clip = clip;
-    m_nextEvent = 0;
-    m_nextEventTime = -std::numeric_limits<float>::infinity();
+    RewindEvents();
     m_time = 0;
     m_length = clip == NoClip ? 0 : clips[clip].Length();
     if (clip != NoClip) m_tracks = clips[clip].tracks;
 }
 
 // The limbs of a crowd lie all over memory. Asking for all of them first, and then for their objects, makes a
-// pose wait about twice for memory instead of twice for each track.
+// pose wait for memory once for the targets and once for their objects, instead of twice for each track.
 void Animator::Pose() const {
     for (const Track& track : m_tracks) track.Prefetch();
     for (const Track& track : m_tracks) track.PrefetchObject();
@@ -107,6 +106,11 @@ void Animator::Pose() const {
     }
 }
 
+void Animator::RewindEvents() {
+    m_nextEvent = 0;
+    m_nextEventTime = -std::numeric_limits<float>::infinity();
+}
+
 bool Animator::Advance(float seconds) {
     m_time += seconds;
     while (RaiseEventsUpTo(m_time)) {
@@ -114,8 +118,7 @@ bool Animator::Advance(float seconds) {
         const Clip& clip = clips[m_clip];
         if (clip.loop && m_length > 0) {
             m_time -= m_length;
-            m_nextEvent = 0;
-            m_nextEventTime = -std::numeric_limits<float>::infinity();
+            RewindEvents();
             continue;
         }
         const int next = clip.loop ? NoClip : ClipNamed(clip.next);

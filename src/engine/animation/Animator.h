@@ -89,6 +89,8 @@ private:
     void Begin(int clip);
     /// Drives every track of the playing clip to its pose at `m_time`.
     void Pose() const;
+    /// The next event to raise is the clip's first.
+    void RewindEvents();
     // These three give false when a listener has switched the animator off.
     bool TakeTriggers();
     bool Advance(float seconds);
