@@ -13,10 +13,14 @@ enum class Smoothing {
 };
 
 /// Where the processor does the drawing, multisampling adds about half to the work. This gives it up while
-/// frames take too long, and takes it back once there is clearly room again.
+/// frames take too long, and takes it back once there is clearly room again. A large window never has it: its
+/// pixels are small enough for the edge filter, and its samples would cost more memory than all the rest.
 class SmoothingGovernor {
 public:
-    bool Multisamples() const { return m_multisamples; }
+    /// For a stream of frames of `size` pixels.
+    bool Multisamples(Vec2i size) const {
+        return m_multisamples && static_cast<long long>(size.x) * size.y <= MostSampledPixels;
+    }
 
     /// Takes the time that a frame took to draw, in the way that `Multisamples` said.
     void Record(float milliseconds) {
@@ -30,6 +34,9 @@ public:
     }
 
 private:
+    /// A stream's targets with four samples take 48 bytes a pixel: the colours and depths of one world and the
+    /// colours of the next. This leaves room for a tall phone's 540 x 1200, and costs at most 33 MB.
+    static constexpr long long MostSampledPixels = 720LL * 960;
     static constexpr float Budget = 12.5F;  ///< Of the 16.7 ms of a frame at 60 a second.
     static constexpr float Roomy = Budget / 1.55F;
     static constexpr int Patience = 180;  ///< Frames before another try, so that the look does not flicker.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/PerRun.h"
 
@@ -34,9 +35,16 @@ struct RoundTextures {
 
 }  // namespace
 
-Texture::Texture(Vec2i size, std::vector<Colour32> pixels) : m_size(size), m_pixels(std::move(pixels)) {
-    if (m_pixels.empty()) m_pixels.assign(PixelCount(size), Colour32::From(Colours::Clear));
-    if (m_pixels.size() != PixelCount(size)) throw std::invalid_argument("A texture's pixels do not match its size");
+Texture::Texture(Vec2i size, std::vector<Colour32> pixels, PixelCopy copy)
+    : m_size(size), m_handsOver(copy == PixelCopy::HandedOver) {
+    const std::size_t count = PixelCount(size);
+    if (!pixels.empty() && pixels.size() != count)
+        throw std::invalid_argument("A texture's pixels do not match its size");
+    if (m_handsOver) {
+        if (!pixels.empty()) m_writes.push_back({{}, size, std::move(pixels)});
+        return;
+    }
+    m_pixels = pixels.empty() ? std::vector(count, Colour32::From(Colours::Clear)) : std::move(pixels);
     m_rowVersions.assign(static_cast<std::size_t>(size.y), m_version);
 }
 
@@ -49,11 +57,20 @@ void Texture::Write(Vec2i corner, Vec2i size, std::span<const Colour32> pixels) 
         throw std::invalid_argument("These pixels do not fit the texture");
     }
     ++m_version;
+    if (m_handsOver) {
+        m_writes.push_back({corner, size, {pixels.begin(), pixels.end()}});
+        return;
+    }
     auto from = pixels.begin();
     for (std::ptrdiff_t row = corner.y; row < end.y; ++row, from += size.x) {
         std::copy_n(from, size.x, m_pixels.begin() + row * m_size.x + corner.x);
         m_rowVersions[static_cast<std::size_t>(row)] = m_version;
     }
+}
+
+std::vector<Texture::Patch> Texture::TakeWrites() const {
+    m_handedOver = true;
+    return std::exchange(m_writes, {});
 }
 
 const Texture& SoftSpotTexture() { return *PerRun<RoundTextures>().spot; }

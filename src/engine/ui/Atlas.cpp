@@ -1,6 +1,7 @@
 #include "engine/ui/Atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/common.hpp>
 
@@ -13,7 +14,13 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t MostPages = 6;
+/// In pixels. Small, so that the last page of a scene, which is seldom full, wastes little: a texture is
+/// in memory whole however little of it is used.
+constexpr int PageSide = 1024;
+/// The pages that a scene may fill at a phone's size before they start afresh. A larger screen gets more in
+/// proportion to its area, as its rasters are larger.
+constexpr double PagesOnAPhone = 6;
+constexpr double PhoneArea = 540.0 * 960.0;
 constexpr std::size_t MostLoners = 48;
 /// How long a picture stays after it was last drawn: two seconds at 60 frames a second, so that paging through
 /// the maps does not gather all their pictures.
@@ -51,7 +58,7 @@ bool IsHollow(const SvgFile& file, const Raster& raster) {
 
 Atlas& Atlas::Current() {
     auto& atlas = PerRun<Atlas>();
-    if (atlas.m_pageSide == 0 || atlas.m_frame != Time::FrameCount()) atlas.DropStaleRasters();
+    if (atlas.m_mostPages == 0 || atlas.m_frame != Time::FrameCount()) atlas.DropStaleRasters();
     return atlas;
 }
 
@@ -60,14 +67,15 @@ Atlas& Atlas::Current() {
 void Atlas::DropStaleRasters() {
     m_frame = Time::FrameCount();
     const Vec2i screen = Screen::Current().Size();
-    const bool resized = std::exchange(m_screenSize, screen) != screen || m_pageSide == 0;
+    const bool resized = std::exchange(m_screenSize, screen) != screen || m_mostPages == 0;
     const int scene = Scenes::ActiveIndex();
     const bool newScene = std::exchange(m_scene, scene) != scene;
     std::erase_if(m_pictures,
                   [&](const auto& picture) { return newScene || picture.second.lastDrawn + PictureFrames < m_frame; });
-    if (!resized && !newScene && m_pages.size() <= MostPages && m_loners.size() <= MostLoners) return;
+    if (!resized && !newScene && m_pages.size() <= m_mostPages && m_loners.size() <= MostLoners) return;
 
-    m_pageSide = screen.y > 1100 ? 2048 : 1024;
+    const double area = static_cast<double>(screen.x) * screen.y;
+    m_mostPages = static_cast<std::size_t>(std::ceil(PagesOnAPhone * std::max(1.0, area / PhoneArea)));
     m_pages.clear();
     m_loners.clear();
     m_shelves.clear();
@@ -115,13 +123,13 @@ const Atlas::GlyphEntry& Atlas::Get(Font::Glyph glyph, int pixelSize, float outl
 
 TextureRegion Atlas::Pack(Vec2i size, std::span<const Colour32> pixels) {
     const Vec2i padded = size + 2;
-    if (padded.x > m_pageSide || padded.y > m_pageSide / 3) {
-        return {
-            m_loners.emplace_back(std::make_shared<Texture>(size, std::vector(pixels.begin(), pixels.end()))).get()};
+    if (padded.x > PageSide || padded.y > PageSide / 3) {
+        std::vector copy(pixels.begin(), pixels.end());
+        return {m_loners.emplace_back(std::make_shared<Texture>(size, std::move(copy), PixelCopy::HandedOver)).get()};
     }
     Shelf& shelf = ShelfFor(padded);
     shelf.page->Write(shelf.next, padded, WithRim(size, pixels));
-    const auto side = static_cast<float>(m_pageSide);
+    const auto side = static_cast<float>(PageSide);
     const Vec2 corner = Vec2(shelf.next + 1) / side;
     const Vec2 extent = Vec2(size) / side;
     shelf.next.x += padded.x;
@@ -131,11 +139,11 @@ TextureRegion Atlas::Pack(Vec2i size, std::span<const Colour32> pixels) {
 Atlas::Shelf& Atlas::ShelfFor(Vec2i size) {
     for (Shelf& shelf : m_shelves) {
         const bool suits = shelf.height >= size.y && shelf.height <= size.y * 3 / 2 + 8;
-        if (suits && shelf.next.x + size.x <= m_pageSide) return shelf;
+        if (suits && shelf.next.x + size.x <= PageSide) return shelf;
     }
     const int height = (size.y + 7) / 8 * 8;
-    if (m_pages.empty() || m_usedHeight + height > m_pageSide) {
-        m_pages.push_back(std::make_shared<Texture>(Vec2i{m_pageSide}));
+    if (m_pages.empty() || m_usedHeight + height > PageSide) {
+        m_pages.push_back(std::make_shared<Texture>(Vec2i{PageSide}, std::vector<Colour32>{}, PixelCopy::HandedOver));
         m_usedHeight = 0;
     }
     return m_shelves.emplace_back(

@@ -17,7 +17,8 @@ namespace Engine {
 class Sprite;
 
 /// Sprites and glyphs, rasterised at the size at which they are seen and packed into a few shared textures,
-/// so that a whole page takes a handful of draw calls. Nothing here is touched in a run that draws nothing.
+/// so that a whole page takes a handful of draw calls. Nothing here is touched in a run that draws nothing, and
+/// the textures hand their pixels over to the renderer, so that a page is in memory once.
 /// A new scene starts with none of them, and a picture goes soon after it was last drawn.
 class Atlas {
 public:
@@ -59,8 +60,8 @@ private:
     std::uint64_t m_frame = 0;
     Vec2i m_screenSize{};
     int m_scene = -1;
-    int m_pageSide = 0;
-    int m_usedHeight = 0;  ///< Of the last page.
+    std::size_t m_mostPages = 0;  ///< For the current screen; 0 before the first frame.
+    int m_usedHeight = 0;         ///< Of the last page.
     std::vector<SharedTexture> m_pages;
     std::vector<SharedTexture> m_loners;  ///< Too large to share a page.
     std::vector<Shelf> m_shelves;

@@ -139,14 +139,30 @@ TEST_F(CheaplySmoothedDrawingTest, KeptSceneryFollowsTheSceneAndKeepsItsDepths) 
 }
 
 TEST_F(DrawingTest, TexturesStandUprightFollowWritesAndAreClipped) {
-    const auto texture = std::make_shared<Texture>(Vec2i{1, 2}, std::vector{Colour32::From(Red), Colour32::From(Red)});
-    SceneObject::Create("Sticker").Add<Sticker>(texture, Rect{0, 0, 40, 40}).clip = Rect{0, 0, 20, 100};
-    EXPECT_TRUE(Shows(10, 2, Red));
-    EXPECT_TRUE(Shows(30, 2, Blue));
+    for (const PixelCopy copy : {PixelCopy::Kept, PixelCopy::HandedOver}) {
+        SCOPED_TRACE(static_cast<int>(copy));
+        const auto texture = std::make_shared<Texture>(Vec2i{1, 2}, std::vector(2, Colour32::From(Red)), copy);
+        auto& sticker = SceneObject::Create("Sticker").Add<Sticker>(texture, Rect{0, 0, 40, 40});
+        sticker.clip = Rect{0, 0, 20, 100};
+        EXPECT_TRUE(Shows(10, 2, Red));
+        EXPECT_TRUE(Shows(30, 2, Blue));
 
-    texture->Write({0, 1}, {1, 1}, std::vector{Colour32::From(Green.WithAlpha(0.5F))});
-    EXPECT_TRUE(Shows(10, 38, Red));
-    EXPECT_TRUE(Shows(10, 2, {0, 0.5F, 0.5F}));
+        texture->Write({0, 1}, {1, 1}, std::vector{Colour32::From(Green.WithAlpha(0.5F))});
+        EXPECT_TRUE(Shows(10, 38, Red));
+        EXPECT_TRUE(Shows(10, 2, {0, 0.5F, 0.5F}));
+        EXPECT_EQ(texture->Pixels().empty(), copy == PixelCopy::HandedOver);
+        sticker.Object().DestroyNow();
+    }
+}
+
+// Pixels that went to one renderer are not there for another, which must say so rather than draw nothing.
+TEST_F(DrawingTest, ATextureThatHandsItsPixelsOverHasOneRenderer) {
+    const auto texture =
+        std::make_shared<Texture>(Vec2i{1, 1}, std::vector{Colour32::From(Red)}, PixelCopy::HandedOver);
+    SceneObject::Create("Sticker").Add<Sticker>(texture, Rect{0, 0, 40, 40});
+    EXPECT_TRUE(Shows(10, 10, Red));
+    OffscreenRenderer another;
+    EXPECT_THROW(another.Capture(), std::logic_error);
 }
 
 TEST_F(DrawingTest, APictureFitsItsSubjectOnAClearBackground) {
@@ -193,13 +209,15 @@ TEST(SmoothingGovernorTest, YieldsToLastingSlownessAndReturnsOnlyWithRoomToSpare
     SmoothingGovernor governor;
     const auto after = [&](int frames, float milliseconds) {
         for (int i = 0; i < frames; ++i) governor.Record(milliseconds);
-        return governor.Multisamples();
+        return governor.Multisamples({540, 960});
     };
     EXPECT_TRUE(after(100, 9));
     EXPECT_TRUE(after(1, 400));
     EXPECT_FALSE(after(30, 16));
     EXPECT_FALSE(after(1000, 11));
     EXPECT_TRUE(after(100, 6));
+    EXPECT_TRUE(governor.Multisamples({540, 1200}));
+    EXPECT_FALSE(governor.Multisamples({900, 1200}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/gl/QuadPainter.h"
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -52,10 +53,21 @@ void ClipTo(const Rect& clip) {
 
 }  // namespace
 
-LoadedTexture::LoadedTexture(const Texture& texture) { Allocate(object, texture.Size()); }
+LoadedTexture::LoadedTexture(const Texture& texture) {
+    if (texture.WasHandedOver()) throw std::logic_error("A texture that hands its pixels over has another renderer");
+    Allocate(object, texture.Size());
+}
 
 void LoadedTexture::Update(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, object.Name());
+    if (texture.HandsOver()) {
+        for (Texture::Patch& patch : texture.TakeWrites()) {
+            for (Colour32& pixel : patch.pixels) pixel = Premultiplied(pixel);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.size.x, patch.size.y, GL_RGBA,
+                            GL_UNSIGNED_BYTE, patch.pixels.data());
+        }
+        return;
+    }
     const Vec2i size = texture.Size();
     std::vector<Colour32> rows;
     for (int first = 0, end = 0; first < size.y; first = ++end) {

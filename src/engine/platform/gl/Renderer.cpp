@@ -61,7 +61,7 @@ void Renderer::DrawFrame(const Show& show) {
     const float collecting = MillisecondsSince(start);
     AwaitFrame();
     start = Clock::now();
-    Retarget(m_smoothing == Smoothing::AsTimeAllows && m_governor->Multisamples(), true);
+    Retarget(m_smoothing == Smoothing::AsTimeAllows && m_governor->Multisamples(m_list.size), true);
     // A stream that starts has no world waiting, so its first frame waits for its own.
     if (!m_begun) m_begun = BeginWorld(m_list, *m_targets, 0);
     Finish(*m_begun, m_list, *m_targets);
