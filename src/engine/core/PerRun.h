@@ -1,13 +1,17 @@
 #pragma once
 
-#include <memory>
+#include <utility>
 
 namespace Engine {
 
 namespace Detail {
 
+/// Owned by the run, and freed only by `EndRun`, newest first. A plain pointer has no destructor of its own: when
+/// a library ends the process in the middle of a run, as Xlib does when the display goes away, the run is left
+/// standing for the system to reclaim, rather than torn down piece by piece in whatever order the static
+/// destructors come.
 template <class T>
-inline std::unique_ptr<T> perRunInstance;
+inline T* perRunInstance = nullptr;
 
 void AtEndOfRun(void (*release)());
 /// Releases all per-run state, newest first.
@@ -21,8 +25,8 @@ void EndRun();
 template <class T>
 T& PerRun() {
     if (!Detail::perRunInstance<T>) [[unlikely]] {
-        Detail::perRunInstance<T> = std::make_unique<T>();
-        Detail::AtEndOfRun([] { Detail::perRunInstance<T>.reset(); });
+        Detail::perRunInstance<T> = new T();
+        Detail::AtEndOfRun([] { delete std::exchange(Detail::perRunInstance<T>, nullptr); });
     }
     return *Detail::perRunInstance<T>;
 }

@@ -58,6 +58,13 @@ TEST_F(SceneObjectTest, HandlesDieWithTheirTargetAndNeverRevive) {
     EXPECT_FALSE(ofThisRun);
 }
 
+// A library may end the process from the middle of a frame: Xlib calls exit() when the display goes away.
+TEST_F(SceneObjectTest, AnExitInTheMiddleOfARunEndsTheProcessAndNothingElse) {
+    for (int i = 0; i < 20; ++i) Spawn("Busy").Object().AddChild("Child").Add<Witness>();
+    Step();
+    EXPECT_EXIT(std::exit(3), testing::ExitedWithCode(3), "");
+}
+
 TEST_F(SceneObjectTest, AnInstanceIsWholeAndPlacedBeforeItsFirstCallback) {
     Vec3 seenAt{};
     const Template family{"Parent", [&](SceneObject& root) {
