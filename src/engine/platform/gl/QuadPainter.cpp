@@ -1,5 +1,6 @@
 #include "engine/platform/gl/QuadPainter.h"
 
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -51,6 +52,12 @@ void ClipTo(const Rect& clip) {
     glScissor(low.x, low.y, size.x, size.y);
 }
 
+/// Sends a rectangle of the bound texture, premultiplying the pixels in place, as the blending expects.
+void Upload(Vec2i corner, Vec2i size, std::span<Colour32> pixels) {
+    for (Colour32& pixel : pixels) pixel = Premultiplied(pixel);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
 }  // namespace
 
 LoadedTexture::LoadedTexture(const Texture& texture) {
@@ -61,11 +68,7 @@ LoadedTexture::LoadedTexture(const Texture& texture) {
 void LoadedTexture::Update(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, object.Name());
     if (texture.HandsOver()) {
-        for (Texture::Patch& patch : texture.TakeWrites()) {
-            for (Colour32& pixel : patch.pixels) pixel = Premultiplied(pixel);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.size.x, patch.size.y, GL_RGBA,
-                            GL_UNSIGNED_BYTE, patch.pixels.data());
-        }
+        for (Texture::Patch& patch : texture.TakeWrites()) Upload(patch.corner, patch.size, patch.pixels);
         return;
     }
     const Vec2i size = texture.Size();
@@ -76,8 +79,7 @@ void LoadedTexture::Update(const Texture& texture) {
         const auto width = static_cast<std::size_t>(size.x);
         const auto changed = texture.Pixels().subspan(first * width, (end - first) * width);
         rows.assign(changed.begin(), changed.end());
-        for (Colour32& pixel : rows) pixel = Premultiplied(pixel);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        Upload({0, first}, {size.x, end - first}, rows);
     }
 }
 
