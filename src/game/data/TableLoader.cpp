@@ -1,6 +1,7 @@
 #include "game/data/TableLoader.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/Names.h"
 #include "game/data/Enhance_UpType.h"
@@ -119,6 +120,25 @@ private:
             }
             m_skill.Require(!needed, row, "prerequisite", "leads round in a circle");
         }
+        // A player chooses between a hero's cards by what they read, so no two of them may read alike.
+        for (auto row = m_skill.rows.begin(); row != m_skill.rows.end(); ++row) {
+            for (auto earlier = m_skill.rows.begin(); earlier != row; ++earlier) {
+                if (earlier->hero != row->hero) continue;
+                const std::string problem = Fmt("reads like that of skill {}, a card of the same hero", earlier->id);
+                m_skill.Require(Gist(earlier->name) != Gist(row->name), *row, "name", problem);
+                m_skill.Require(Gist(earlier->desc) != Gist(row->desc), *row, "desc", problem);
+            }
+        }
+    }
+
+    /// The letters and digits of a text, in lower case: what a reader takes from it at a glance.
+    static std::string Gist(std::string_view text) {
+        std::string gist;
+        for (const char c : text) {
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                gist += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return gist;
     }
 
     void CheckLadders() const {

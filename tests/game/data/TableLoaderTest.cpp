@@ -83,6 +83,14 @@ TEST_F(TableLoaderTest, AFaultyCellIsNamedByFileRowAndColumn) {
         EXPECT_THAT(ErrorWith(file, WithCell(file, column, text)),
                     HasSubstr(Fmt("{}: row 2, column {}: \"{}\" {}", file, column, text, problem)));
     }
+    const std::string twoCards =
+        "id,hero,prerequisite,rarity,skill_script,name,desc,icon\n"
+        "1,Ice,0,1,A,Frost,Slows.,\n2,Fire,0,1,B,Frost,Slows.,\n3,Ice,0,1,C,";
+    EXPECT_THAT(ErrorWith("Skill.csv", twoCards + "frost!,Freezes.,\n"),
+                HasSubstr("row 4, column name: \"frost!\" reads like that of skill 1, a card of the same hero"));
+    EXPECT_THAT(ErrorWith("Skill.csv", twoCards + "Hail,slows,\n"),
+                HasSubstr("row 4, column desc: \"slows\" reads like that of skill 1"));
+    EXPECT_EQ(ErrorWith("Skill.csv", twoCards + "Hail,Freezes.,\n"), "") << "Another hero's card may read the same";
     EXPECT_THAT(ErrorWith("Level.csv", "id,exp\n1,5\n1,6\n"), HasSubstr("row 3, column id: \"1\" is used twice"));
     EXPECT_THAT(ErrorWith("Cost.csv", "id,buy_hero,buy_card\n"), HasSubstr("Cost.csv: the table has no rows"));
 }
