@@ -99,6 +99,7 @@ bool BattlePlayer::AnswerPopup() {
 }
 
 void BattlePlayer::ChooseSkill(const View_LevelUpPage& page) {
+    if (m_habits.isNovice) return ChooseMiddleSkill(page);
     Ref<Item_CardSkill> best;
     for (const Ref<Item_CardSkill>& card : page.Cards()) {
         if (!card->Object().IsActive() || !card->card_btn->onClick) continue;  // Not offered, or not yet revealed.
@@ -110,12 +111,30 @@ void BattlePlayer::ChooseSkill(const View_LevelUpPage& page) {
     m_finger.Tap(best->card_btn->Object());
 }
 
+// Once every card of the offer has turned over.
+void BattlePlayer::ChooseMiddleSkill(const View_LevelUpPage& page) {
+    std::vector<Ref<Item_CardSkill>> offered;
+    for (const Ref<Item_CardSkill>& card : page.Cards()) {
+        if (!card->Object().IsActive()) continue;
+        if (!card->card_btn->onClick) return;
+        offered.push_back(card);
+    }
+    if (offered.empty()) return;
+    PhotographBattle("skills");
+    m_finger.Tap(offered[offered.size() / 2]->card_btn->Object());
+}
+
 void BattlePlayer::ActFreely() {
     const auto page = Shown<View_GamePage>();
     if (!page || !LevelManager::Instance().IsGameActive() || GameSpeed::IsPaused()) return;
     PhotographWave();
-    if (const auto swap = BestSwap(); swap && m_finger.Drag(swap->from->Object(), swap->to->Object())) return;
-    if (Spend(*page)) return;
+    if (m_habits.isNovice) {
+        // Whatever lights up, Summon first.
+        if (m_finger.Tap(page->BuyBtnObj()) || m_finger.Tap(page->UpgradeBtnObj())) return;
+    } else {
+        if (const auto swap = BestSwap(); swap && m_finger.Drag(swap->from->Object(), swap->to->Object())) return;
+        if (Spend(*page)) return;
+    }
     if (m_habits.usesDoubleSpeed && GameSpeed::Chosen() == 1) m_finger.Tap(page->m_btnTimeSpeed);
 }
 

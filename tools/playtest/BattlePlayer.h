@@ -10,6 +10,7 @@ namespace Playtest {
 
 /// Fights a battle as a sensible person would: spends silver as it comes, on heroes rather than skills while
 /// the prices are close, takes the skill that looks strongest, and drags heroes to where they cover more road.
+/// A novice does less: see `Habits::isNovice`.
 class BattlePlayer final : public Player {
 public:
     using Player::Player;
@@ -26,6 +27,7 @@ private:
     bool AnswerPopup() override;
     void ActFreely() override;
     void ChooseSkill(const View_LevelUpPage& page);
+    void ChooseMiddleSkill(const View_LevelUpPage& page);
     bool Spend(const View_GamePage& page);
     void PhotographWave();
     void PhotographBattle(std::string_view moment);

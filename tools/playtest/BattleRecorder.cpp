@@ -27,9 +27,18 @@ float BattleRecord::Seconds() const {
     return seconds;
 }
 
+float BattleRecord::LargestWaveLoss() const {
+    int lifeBefore = fullLife;
+    int largest = 0;
+    for (const WaveRecord& wave : waves)
+        largest = std::max(largest, std::exchange(lifeBefore, wave.crystalLife) - wave.crystalLife);
+    return fullLife > 0 ? static_cast<float>(largest) / static_cast<float>(fullLife) : 0;
+}
+
 BattleRecord BattleRecorder::Record() const {
     BattleRecord record = m_record;
     record.isWon = bool(Shown<View_SettlementWinPage>());
+    record.fullLife = PlayerBase::Instance().MaxHealth();
     if (!record.waves.empty()) TakeStock(record.waves.back());
     std::string history = m_history;
     for (const WaveRecord& wave : record.waves) {

@@ -26,11 +26,14 @@ struct BattleRecord {
     std::vector<int> deck;
     bool isWon = false;
     int kills = 0;
+    int fullLife = 0;               ///< The crystal's.
     std::vector<WaveRecord> waves;  ///< The last is the one in which the battle ended.
     /// Of when and where every monster fell, and of each wave's end: two battles that differ at all differ here.
     std::uint32_t stateHash = 0;
 
     float Seconds() const;
+    /// The largest share of the crystal's full life that one wave took, from 0 to 1.
+    float LargestWaveLoss() const;
 };
 
 /// Watches a battle, and changes nothing in it.

@@ -17,6 +17,12 @@ namespace Playtest {
 
 int CampaignRecord::MapsWon() const { return static_cast<int>(std::ranges::count_if(battles, &BattleRecord::isWon)); }
 
+float CampaignRecord::LargestWaveLoss() const {
+    float largest = 0;
+    for (const BattleRecord& battle : battles) largest = std::max(largest, battle.LargestWaveLoss());
+    return largest;
+}
+
 CampaignRecord PlayCampaign(Session& session, const CampaignPlan& plan) {
     if (!SaveStore::Current().Stored().empty()) throw FatalError("a campaign needs a save folder without a save");
     const int mapCount = static_cast<int>(Tables::Current().map.Data.size());

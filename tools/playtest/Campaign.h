@@ -24,6 +24,8 @@ struct CampaignRecord {
 
     int MapsWon() const;
     int Defeats() const { return static_cast<int>(battles.size()) - MapsWon(); }
+    /// The largest share of the crystal's full life that one wave of any battle took.
+    float LargestWaveLoss() const;
 };
 
 /// Launches the program without a save, and plays until the last map is won or the player gives up.

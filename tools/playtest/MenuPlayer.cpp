@@ -78,16 +78,18 @@ bool MenuPlayer::AnswerPopup() {
     if (!catalogue || !catalogue->CardCatalogPopup()->Object().IsActive()) return false;
 
     const UI_CardCatalogPopup& popup = *catalogue->CardCatalogPopup();
-    const bool upgrades =
-        m_habits.upgradesInMenus && EnhanceManager::Instance().AffordableUpgradeCost(popup.m_cardCell->CardID());
+    const bool upgrades = m_habits.upgradesInMenus && !m_habits.isNovice &&
+                          EnhanceManager::Instance().AffordableUpgradeCost(popup.m_cardCell->CardID());
     m_finger.Tap(upgrades ? ObjectRef(popup.m_btnUpgrade->Object()) : popup.m_btnClose);
     return true;
 }
 
 void MenuPlayer::ActFreely() {
-    if (ClaimReward()) return;
-    if (m_habits.upgradesInMenus && (UpgradeCard() || BuyEnhancement())) return;
-    if (ChangeDeck()) return;
+    if (!m_habits.isNovice) {
+        if (ClaimReward()) return;
+        if (m_habits.upgradesInMenus && (UpgradeCard() || BuyEnhancement())) return;
+        if (ChangeDeck()) return;
+    }
     if (const auto page = OpenTab<View_MapPage>(View_ShellPage::MapTab)) {
         Photograph(Fmt("map{:02}-menu", GameData::Level()));
         m_finger.Tap(page->BtnStart());

@@ -7,7 +7,8 @@ class View_CardCatalogPage;
 namespace Playtest {
 
 /// Gets ready for the next battle: claims the rewards, upgrades every card and buys every enhancement that can
-/// be paid for, and fields the hero that the map picks with the three strongest others.
+/// be paid for, and fields the hero that the map picks with the three strongest others. A novice only answers
+/// the guides, closes what pops up, and starts the next battle.
 class MenuPlayer final : public Player {
 public:
     using Player::Player;

@@ -16,6 +16,10 @@ struct Habits {
     bool upgradesInMenus = true;
     /// Of waves and pages, in a session that has a picture folder.
     bool takesPictures = true;
+    /// Plays as someone new to the game: follows the guides, taps Summon and Upgrade whenever the silver pays
+    /// for them, takes the middle card, never drags a hero or rerolls, and in the menus does only what a guide
+    /// points at.
+    bool isNovice = false;
 };
 
 /// Someone who looks at the screen a few times a second and does the one thing that it calls for. Nothing is

@@ -42,8 +42,9 @@ void PrintWaves(const BattleRecord& battle) {
 void PrintSummary(const BattleRecord& battle) {
     std::string deck;
     for (const int hero : battle.deck) deck += Fmt(" {}", EnumName(static_cast<RoleType>(hero)));
-    Print(Fmt("map {}: {} in wave {} after {:.0f} s with {} life, by{}", battle.map, battle.isWon ? "won" : "lost",
-              battle.waves.size(), battle.Seconds(), battle.waves.back().crystalLife, deck));
+    Print(Fmt("map {}: {} in wave {} after {:.0f} s with {} life, at most {:.0f}% of it lost in a wave, by{}",
+              battle.map, battle.isWon ? "won" : "lost", battle.waves.size(), battle.Seconds(),
+              battle.waves.back().crystalLife, battle.LargestWaveLoss() * 100, deck));
 }
 
 class Battle final : public Command {
@@ -87,6 +88,10 @@ public:
             ->check(CLI::PositiveNumber)
             ->capture_default_str();
         command.add_flag("--waves", m_printsWaves, "Print a line for every wave");
+        command.add_flag("--novice", m_plan.habits.isNovice,
+                         "Play as someone new: follow the guides, tap Summon and Upgrade whenever they can be paid "
+                         "for, take the middle card, never drag or reroll, and in the menus do only what a guide "
+                         "points at");
     }
 
     Verdict Run(Session& session) override {
@@ -95,10 +100,10 @@ public:
             PrintSummary(battle);
         };
         const CampaignRecord campaign = PlayCampaign(session, m_plan);
-        return {
-            Fmt(R"({{"maps_won": {}, "battles": {}, "defeats": {}, "guides": {}, "minutes": {:.1f}, "errors": {}}})",
-                campaign.MapsWon(), campaign.battles.size(), campaign.Defeats(), campaign.guidesFinished,
-                session.GameSeconds() / 60, session.Errors().size())};
+        return {Fmt(R"({{"maps_won": {}, "battles": {}, "defeats": {}, "largest_wave_loss": {:.2f}, "guides": {}, )"
+                    R"("minutes": {:.1f}, "errors": {}}})",
+                    campaign.MapsWon(), campaign.battles.size(), campaign.Defeats(), campaign.LargestWaveLoss(),
+                    campaign.guidesFinished, session.GameSeconds() / 60, session.Errors().size())};
     }
 
 private:
