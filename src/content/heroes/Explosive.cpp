@@ -38,8 +38,7 @@ Shapes Cannon(int level) {
 Shapes Helmet(int level) {
     Shapes helmet{
         Cap(Blue, 1.7F),
-        Smooth(
-            Cone{.size = {4.3F, 0.35F, 4.2F}, .colour = level == 1 ? Navy : Metal(level), .sides = 10, .top = 0.84F}),
+        Smooth(Cone{.size = {4, 0.35F, 3.9F}, .colour = level == 2 ? Metal(level) : Navy, .sides = 10, .top = 0.84F}),
         Prism{.at = {0, 0.8F, 1.55F},
               .size = {1.1F, 1.1F, 0.25F},
               .turn = {-28, 0, 0},
