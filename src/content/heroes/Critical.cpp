@@ -52,7 +52,7 @@ Shapes Hat(int level) {
     Shapes hat{Smooth(Lathe{.size = {1, 1, 0.9F},
                             .colour = felt,
                             .sides = 10,
-                            .profile = {{0, 0}, {1.75F, 0}, {2, 0.3F}, {1.5F, 0.3F}}}),
+                            .profile = {{0, 0}, {1.7F, 0}, {1.9F, 0.3F}, {1.5F, 0.3F}}}),
                Smooth({Cone{.at = {0, 1.05F, 0}, .size = {3, 1.6F, 2.8F}, .colour = felt, .sides = 8, .top = 0.75F},
                        Cone{.at = {0, 0.7F, 0}, .size = {3.1F, 0.8F, 2.9F}, .colour = Teal, .sides = 8, .top = 0.9F}})};
     if (level > 1) {

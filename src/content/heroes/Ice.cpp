@@ -48,13 +48,14 @@ Shapes Headdress(const Outfit& outfit, int level) {
 
 Gear Equip(const Outfit& outfit, int level) {
     const Vec3 hand{2.15F, 2, 1};
-    const Shapes tress = Smooth(Lathe{.at = {1.6F, 0, -0.3F},
-                                      .turn = {0, 0, 10},
+    const Shapes tress = Smooth(Lathe{.at = {1.5F, 0, -0.2F},
+                                      .turn = {0, 0, 6},
                                       .colour = outfit.hair,
                                       .sides = 6,
-                                      .profile = {{0, -2.8F}, {0.7F, -1.8F}, {0.6F, -0.3F}, {0, 0.5F}}});
-    const Shapes gown = Smooth({Lathe{.colour = outfit.cloth, .profile = {{1.6F, 0.35F}, {1.1F, 1.2F}}},
-                                Lathe{.colour = White, .profile = {{1.6F, 0}, {1.75F, 0.25F}, {1.45F, 0.55F}}}});
+                                      .profile = {{0, -2.6F}, {0.55F, -1.7F}, {0.5F, -0.3F}, {0, 0.5F}}});
+    // Flared, so that it shows round her from above.
+    const Shapes gown = Smooth({Lathe{.colour = outfit.cloth, .profile = {{1.85F, 0.35F}, {1.1F, 1.35F}}},
+                                Lathe{.colour = White, .profile = {{1.85F, 0}, {2, 0.25F}, {1.7F, 0.55F}}}});
     const Shapes staff{
         Rod{.from = {0, -1.9F, 0}, .to = {0, 2, 0}, .width = 0.36F, .colour = ByLevel(level, Navy, Silver, Gold)},
         Cone{.at = {0, 2, 0}, .size = {0.4F, 0.6F, 0.4F}, .colour = Metal(level), .top = 2.6F},
