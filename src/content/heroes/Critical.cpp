@@ -48,7 +48,7 @@ Shapes Rifle(int level) {
 
 Shapes Hat(int level) {
     const Colour felt = ByLevel(level, Slate, Navy, White);
-    // The brim is no wider than the shoulders, so that the coat and the rifle show from above.
+    // The brim is hardly wider than the head, so that the coat, the scarf and the rifle show from above.
     Shapes hat{Smooth(Lathe{.size = {1, 1, 0.9F},
                             .colour = felt,
                             .sides = 10,

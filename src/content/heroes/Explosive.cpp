@@ -49,7 +49,7 @@ Shapes Helmet(int level) {
     return Worn(helmet);
 }
 
-/// A powder keg on his back, which shows above his shoulders when he faces away.
+/// A powder keg on his back, which shows behind his head when he faces away.
 Shapes Keg(int level) {
     const Colour hoops = ByLevel(level, Orange, Silver, Gold);
     return Placed({.at = {0, 2.15F, -1.55F}, .turn = {-18, 0, 0}},
