@@ -3,8 +3,8 @@
 #include <cstdint>
 
 /// The engine's clocks, in seconds. They move once a frame, by the frame time that the platform gives.
-/// "Real" time is what passed while the game ran, as the player's watch says. "Scaled" time is the game's: a frame
-/// longer than `LongestFrame` counts as that long, and the rest is multiplied by the time scale.
+/// "Real" time is what passed while the game ran, as the player's watch says. "Scaled" time is the game's: each
+/// frame counts as at most `LongestFrame`, multiplied by the time scale.
 namespace Engine::Time {
 
 /// The scaled time of one physics step.
