@@ -50,6 +50,13 @@ void GameTest::ReplaceMap(const std::string& model, std::string_view text) {
     Content::Maps::Add(model, text);
 }
 
+void GameTest::KeepSaveIn(const std::filesystem::path& folder) {
+    m_saveFolder = folder;
+    const SaveEntries save = SaveStore::Current().Stored();
+    SaveStore::Current().Open(folder);
+    SaveStore::Current().Import(save);
+}
+
 void GameTest::OpenMain() { Open(SceneNames::Main); }
 void GameTest::OpenGame() { Open(SceneNames::Game); }
 
@@ -63,7 +70,11 @@ void GameTest::RestartGame() {
     const SaveEntries save = SaveStore::Current().Stored();
     const Tables tables = Tables::Current();
     Restart();
-    SaveStore::Current().Import(save);
+    if (m_saveFolder) {
+        SaveStore::Current().Open(*m_saveFolder);
+    } else {
+        SaveStore::Current().Import(save);
+    }
     Install();
     Tables::Current() = tables;
     GameData::Init();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,8 @@ protected:
     static void GiveDeck(std::initializer_list<RoleType> heroes);
     /// Replaces a map's layout, also after a restart.
     void ReplaceMap(const std::string& model, std::string_view text);
+    /// Moves the save into files in that folder, and keeps it there from now on, also after a restart.
+    void KeepSaveIn(const std::filesystem::path& folder);
 
     /// Each returns once the scene has started and can be touched.
     void OpenMain();
@@ -61,5 +65,6 @@ private:
     void Open(std::string_view scene);
 
     EBuildType m_buildType;
+    std::optional<std::filesystem::path> m_saveFolder;
     Engine::OrderedMap<std::string, std::string> m_maps;
 };

@@ -14,6 +14,7 @@
 #include "game/battle/pages/View_RevelationSkillPage.h"
 #include "game/battle/tiles/BuildingEntity.h"
 #include "game/battle/tiles/BuildingManager.h"
+#include "game/battle/units/RoleEntity.h"
 #include "game/battle/waves/AreaManager.h"
 #include "game/battle/waves/EnemySpawnPoint.h"
 #include "game/data/GameData.h"
@@ -52,6 +53,8 @@ constexpr float LongestAmbushSeconds = 60;
 
 /// Winning it brings a reward, and a hero for whom the deck has no room.
 constexpr int ShowMap = 4;
+/// Its tiles stand apart on open ground, none hiding another.
+constexpr int HeroMap = 8;
 constexpr float GiftOfSilver = 1000;
 constexpr Habits Companion{.takesPictures = false};
 
@@ -102,6 +105,14 @@ void Tour::VisitPages() {
 
 void Tour::VisitMaps() {
     for (int map = 1; map <= std::ssize(Tables::Current().map.Data); ++map) VisitMap(map);
+}
+
+void Tour::VisitHeroes() {
+    std::vector<RoleType> heroes;
+    for (const Hero_Entity& row : Tables::Current().hero.Data) heroes.push_back(static_cast<RoleType>(row.id));
+    for (auto first = heroes.begin(); first < heroes.end(); first += EnhanceManager::DeckSize) {
+        VisitHeroes({first, std::min(first + EnhanceManager::DeckSize, heroes.end())});
+    }
 }
 
 void Tour::VisitFirstStart() {
@@ -243,6 +254,36 @@ void Tour::VisitMap(int map) {
     };
     player.ActUntil([&] { return IsFightOn(wanted()) || BattlePlayer::IsOver(); }, LongestBattleSeconds, "a fight");
     Stop(Fmt("map{:02}", map), 0.3F);
+}
+
+// The tiles are given their heroes directly, and nothing adds them to the board: with no targets, the units keep
+// whatever way they are turned.
+void Tour::VisitHeroes(const std::vector<RoleType>& heroes) {
+    constexpr float FacingUp = 0;
+    constexpr float FacingCamera = 180;
+    m_session.Reinstall();
+    OpenBattle(m_session, {.map = HeroMap, .deck = heroes});
+    const std::vector<BuildingManager::TileRef>& tiles = BuildingManager::Instance().BuildingEntities;
+    if (tiles.size() < heroes.size()) m_session.GiveUp("the map has too few tiles for the heroes");
+
+    const std::string group = Fmt("heroes{}", static_cast<int>(heroes.front()));
+    for (int level = 1; level <= tiles.front()->MaxLevel(); ++level) {
+        for (std::size_t i = 0; i < heroes.size(); ++i) {
+            if (level == 1) {
+                tiles[i]->SpwanNewHero(heroes[i]);
+            } else {
+                tiles[i]->LevelUp();
+            }
+        }
+        m_session.Run(1);
+        while (IsShown<View_RevelationSkillPage>()) Tap(PageOf<View_RevelationSkillPage>().btn_Close);
+        for (const float yaw : {FacingUp, FacingCamera}) {
+            for (std::size_t i = 0; i < heroes.size(); ++i) {
+                for (const auto& unit : tiles[i]->RoleEntites()) unit->Object().SetRotation(AngleAxis(yaw, Axis::Up));
+            }
+            Stop(Fmt("{}-lv{}-{}", group, level, yaw == FacingUp ? "up" : "camera"));
+        }
+    }
 }
 
 void Tour::Stop(std::string_view name, float seconds) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
+#include "game/data/RoleType.h"
 #include "playtest/Finger.h"
 
 namespace Playtest {
@@ -20,6 +22,8 @@ public:
     void VisitPages();
     /// Every map in the thick of a battle, with all kinds of hero in turn.
     void VisitMaps();
+    /// Every hero at each model level on its tile, looking up the screen and then towards the camera.
+    void VisitHeroes();
 
 private:
     void VisitFirstStart();
@@ -31,6 +35,7 @@ private:
     void VisitCatalogue();
     void VisitLadder();
     void VisitMap(int map);
+    void VisitHeroes(const std::vector<RoleType>& heroes);
 
     /// Lets the pages come to rest for that much real time first.
     void Stop(std::string_view name, float seconds = 1);

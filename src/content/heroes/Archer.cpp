@@ -44,20 +44,37 @@ Shapes Hat(int level) {
     const Prism feather{.colour = ByLevel(level, Red, Red, White),
                         .outline = {{0, 0}, {0.3F, 0.45F}, {0.25F, 0.8F}, {0, 1}, {-0.22F, 0.55F}}};
     Shapes hat{
-        Cap(Green, 1.55F), Band(level == 1 ? Pine : Metal(level)),
+        Cap(Green, 1.55F), Band(level == 2 ? Metal(level) : Pine),
         Smooth(Rod{
-            .from = {0, 0.7F, -0.2F}, .to = {0, 2.1F, -2.3F}, .width = 2.3F, .colour = Green, .sides = 6, .tip = 0}),
+            .from = {0, 0.8F, -0.1F}, .to = {0, 2.3F, -1.3F}, .width = 1.9F, .colour = Green, .sides = 6, .tip = 0}),
         Placed({{-1.7F, 0.2F, 0.3F}, {1.7F, ByLevel(level, 2.2F, 2.6F, 2.8F), 0.12F}, {-22, 20, 20}}, feather)};
     if (level == 3) hat += Placed({.at = {0, 0.95F, 0.1F}}, Crown(2.5F, Red));
     return Worn(hat);
+}
+
+/// Slung across the back, with its fletchings above the left shoulder, where they show from behind and above.
+Shapes Quiver(int level) {
+    const Vec3 mouth{-2, 3.55F, -1.6F};
+    const Vec3 along = Normalised(mouth - Vec3{0.4F, 1.2F, -1.2F});
+    Shapes quiver{Rod{.from = {0.4F, 1.2F, -1.2F}, .to = mouth, .width = 1, .colour = Earth, .tip = 1.15F},
+                  Rod{.from = mouth - along * 0.3F, .to = mouth, .width = 1.2F, .colour = Metal(level)}};
+    for (const Vec3 lean : {Vec3{0, 0, 0}, Vec3{0.35F, 0.1F, 0.3F}, Vec3{-0.3F, 0.05F, -0.3F}}) {
+        const Vec3 nock = mouth + along * 0.9F + lean;
+        quiver += Rod{.from = mouth, .to = nock, .width = 0.16F, .colour = Bark, .sides = 3};
+        quiver += Gem{.at = nock - along * 0.3F,
+                      .size = {0.7F, 1, 0.7F},
+                      .turn = {0, 0, 40},
+                      .colour = ByLevel(level, Red, Sky, White),
+                      .sides = 3};
+    }
+    return quiver;
 }
 
 Gear Equip(const Outfit& outfit, int level) {
     const Vec3 grip{1.9F, 2.6F, 2.1F};
 
     return {.head = {Hat(level), Fringe(outfit.hair)},
-            .body = {LeftArm(outfit), Collar(Pine),
-                     Rod{.from = {0.4F, 1.2F, -1.2F}, .to = {-1.3F, 2.9F, -1.4F}, .width = 0.9F, .colour = Earth}},
+            .body = {LeftArm(outfit), Collar(Pine), Quiver(level)},
             .weapon = {RightArm(outfit, grip), Placed({.at = grip, .turn = {0, 0, -24}}, Bow(level))},
             .missile = Aimed(grip + Vec3{0, 0.3F, 1.3F}, Placed({.size = 0.75F}, Arrow(level)))};
 }

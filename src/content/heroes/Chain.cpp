@@ -23,22 +23,25 @@ Shapes Zigzag(Colour colour) {
         0.7F);
 }
 
-/// A wizard's hat with a crooked tip.
+/// A wizard's hat with a crooked tip. Its brim leaves her spiky hair and her shoulders in sight from above, and
+/// the tip stands up and to the side, so that it outlines the hat whichever way she faces. On the lilac ground
+/// of the second level it is darker.
 Shapes Hat(int level) {
-    const float height = ByLevel(level, 1.7F, 1.9F, 2.1F);
-    Shapes hat = Smooth({Lathe{.colour = Purple,
+    const float height = ByLevel(level, 1.9F, 2.1F, 2.3F);
+    const Colour felt = ByLevel(level, Purple, Plum, Purple);
+    Shapes hat = Smooth({Lathe{.colour = felt,
                                .sides = 10,
-                               .profile = {{0, 0}, {2.35F, 0}, {1.6F, 0.35F}, {0.6F, height}, {0, height + 0.2F}}},
-                         Rod{.from = {0.15F, height - 0.25F, 0},
-                             .to = {-1.4F, height + 0.9F, -0.6F},
-                             .width = 1.2F,
-                             .colour = Purple,
+                               .profile = {{0, 0}, {1.8F, 0}, {1.45F, 0.35F}, {0.6F, height}, {0, height + 0.2F}}},
+                         Rod{.from = {0.1F, height - 0.25F, 0.1F},
+                             .to = {-0.95F, height + 1.3F, 1.1F},
+                             .width = 1.15F,
+                             .colour = felt,
                              .tip = 0}});
     if (level == 3) {
         hat += Placed({.at = {0, 0.3F, 0}, .size = {1, 0.8F, 1}}, Crown(3.2F, Cyan));
     } else {
         hat += Smooth(Cone{.at = {0, 0.5F, 0},
-                           .size = {3.4F, 0.5F, 3.4F},
+                           .size = {3.2F, 0.5F, 3.2F},
                            .colour = ByLevel(level, Plum, Silver, Gold),
                            .sides = 10,
                            .top = 0.8F});

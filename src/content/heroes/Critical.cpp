@@ -48,12 +48,13 @@ Shapes Rifle(int level) {
 
 Shapes Hat(int level) {
     const Colour felt = ByLevel(level, Slate, Navy, White);
-    Shapes hat{Smooth(Lathe{.size = {1, 1, 0.88F},
+    // The brim is hardly wider than the head, so that the coat, the scarf and the rifle show from above.
+    Shapes hat{Smooth(Lathe{.size = {1, 1, 0.9F},
                             .colour = felt,
                             .sides = 10,
-                            .profile = {{0, 0}, {1.8F, 0}, {2.6F, 0.35F}, {1.5F, 0.3F}}}),
-               Smooth({Cone{.at = {0, 1, 0}, .size = {3.1F, 1.5F, 2.9F}, .colour = felt, .sides = 8, .top = 0.75F},
-                       Cone{.at = {0, 0.6F, 0}, .size = {3.2F, 0.6F, 3}, .colour = Teal, .sides = 8, .top = 0.9F}})};
+                            .profile = {{0, 0}, {1.7F, 0}, {1.9F, 0.3F}, {1.5F, 0.3F}}}),
+               Smooth({Cone{.at = {0, 1.05F, 0}, .size = {3, 1.6F, 2.8F}, .colour = felt, .sides = 8, .top = 0.75F},
+                       Cone{.at = {0, 0.7F, 0}, .size = {3.1F, 0.8F, 2.9F}, .colour = Teal, .sides = 8, .top = 0.9F}})};
     if (level > 1) {
         const Shapes wing = Placed({.at = {1.2F, 0.7F, 0.5F}, .size = 1.9F, .turn = {0, 25, 12}}, Wing(Metal(level)));
         hat += level == 2 ? Flipped(wing) : Mirrored(wing);
@@ -69,8 +70,15 @@ Shapes Hat(int level) {
 Gear Equip(const Outfit& outfit, int level) {
     const Shapes patch{Smooth(Sphere{.size = {1.1F, 1.15F, 0.4F}, .colour = Ink, .sides = 6}),
                        Glowing(Gem{.at = {0, 0, 0.15F}, .size = {0.55F, 0.55F, 0.45F}, .colour = Gold})};
+    // The scarf's ends fly out behind, where a marksman that aims up the screen shows them.
+    const Shapes scarf = Mirrored(Gem{.at = {0.55F, 1.75F, -1.95F},
+                                      .size = {0.95F, 2.5F, 0.3F},
+                                      .turn = {-58, 0, -24},
+                                      .colour = Red,
+                                      .sides = 4,
+                                      .waist = 0.3F});
     return {.head = {Hat(level), Fringe(outfit.hair), OnHead(26, -4, patch)},
-            .body = {LeftArm(outfit), Collar(Red),
+            .body = {LeftArm(outfit), Collar(Red), scarf,
                      Gem{.at = {0, 2.15F, 1.05F}, .size = {1.3F, 1.1F, 0.4F}, .colour = Red, .waist = 0.8F}},
             .weapon = {RightArm(outfit, {1.8F, 1.7F, 1.1F}),
                        Placed({.at = {1.9F, 2.2F, 0.8F}, .turn = {76, 0, 0}}, Rifle(level))}};

@@ -38,8 +38,7 @@ Shapes Cannon(int level) {
 Shapes Helmet(int level) {
     Shapes helmet{
         Cap(Blue, 1.7F),
-        Smooth(
-            Cone{.size = {4.3F, 0.35F, 4.2F}, .colour = level == 1 ? Navy : Metal(level), .sides = 10, .top = 0.84F}),
+        Smooth(Cone{.size = {4, 0.35F, 3.9F}, .colour = level == 2 ? Metal(level) : Navy, .sides = 10, .top = 0.84F}),
         Prism{.at = {0, 0.8F, 1.55F},
               .size = {1.1F, 1.1F, 0.25F},
               .turn = {-28, 0, 0},
@@ -50,12 +49,21 @@ Shapes Helmet(int level) {
     return Worn(helmet);
 }
 
+/// A powder keg on his back, which shows behind his head when he faces away.
+Shapes Keg(int level) {
+    const Colour hoops = ByLevel(level, Orange, Silver, Gold);
+    return Placed({.at = {0, 2.15F, -1.55F}, .turn = {-18, 0, 0}},
+                  Smooth({Cylinder{.size = {1.7F, 2, 1.5F}, .colour = Wood},
+                          Cylinder{.at = {0, 0.6F, 0}, .size = {1.8F, 0.25F, 1.6F}, .colour = hoops},
+                          Cylinder{.at = {0, -0.6F, 0}, .size = {1.8F, 0.25F, 1.6F}, .colour = hoops}}));
+}
+
 Gear Equip(const Outfit& outfit, int level) {
     const Shapes whisker =
         Smooth(Sphere{.size = {1.35F, 0.62F, 0.55F}, .turn = {0, 0, 14}, .colour = outfit.hair, .sides = 6});
     return {.head = {Helmet(level), Mirrored(OnHead(20, -29, whisker)),
                      OnHead(0, -17, Smooth(Sphere{.size = 0.65F, .colour = Lerp(Skin, Coral, 0.6F), .sides = 6}))},
-            .body = LeftArm(outfit),
+            .body = {LeftArm(outfit), Keg(level)},
             .weapon = {RightArm(outfit, {1.7F, 1.3F, 1.2F}),
                        Placed({.at = {2.35F, 2.3F, 0.8F}, .turn = {62, 0, 0}}, Cannon(level))}};
 }

@@ -121,7 +121,8 @@ Shapes Crown(float width, Colour jewel) {
         Cone{.at = {0, 0.34F, 0.46F}, .size = {0.4F, 0.36F, 0.12F}, .turn = {14, 0, 0}, .colour = Gold, .sides = 4};
     return Placed(
         {.size = width},
-        Glowing({Cone{.at = {0, 0.09F, 0}, .size = {0.96F, 0.18F, 0.96F}, .colour = Gold, .sides = 10, .top = 1.06F},
+        // An open ring, so that from above the hat's own colour shows through it.
+        Glowing({Tube{.at = {0, 0.09F, 0}, .size = {1, 0.18F, 1}, .colour = Gold, .sides = 10, .hole = 0.86F},
                  Around(5, point), Gem{.at = {0, 0.16F, 0.52F}, .size = {0.2F, 0.28F, 0.12F}, .colour = jewel}},
                 0.35F));
 }

@@ -66,7 +66,7 @@ Shapes Worn(Shapes hat);
 /// For `Worn`: a cap that covers the top of the head, and the band round it.
 Shapes Cap(Colour colour, float height = 1.5F);
 Shapes Band(Colour colour, float height = 0.45F);
-/// Golden, with its lower edge on y = 0.
+/// A golden ring with points, with its lower edge on y = 0.
 Shapes Crown(float width, Colour jewel);
 /// A feathered wing that spreads towards +x and up, 1 long.
 Shapes Wing(Colour colour);

@@ -15,13 +15,14 @@ using namespace Figure;
 
 constexpr float ShardBurst = 4;
 
-Shapes Icicle(Vec3 at, float width, float height, float tilt = 0) {
-    return Placed({.at = at, .turn = {0, 0, tilt}}, Glowing(Shaded(Water, Gem{.at = {0, height / 2, 0},
-                                                                              .size = {width, height, width},
-                                                                              .colour = White,
-                                                                              .sides = 5,
-                                                                              .waist = 0.35F}),
-                                                            0.4F));
+/// `tilt` leans it to the side, and `lean` forward.
+Shapes Icicle(Vec3 at, float width, float height, float tilt = 0, float lean = 0) {
+    return Placed({.at = at, .turn = {lean, 0, tilt}}, Glowing(Shaded(Water, Gem{.at = {0, height / 2, 0},
+                                                                                 .size = {width, height, width},
+                                                                                 .colour = White,
+                                                                                 .sides = 5,
+                                                                                 .waist = 0.35F}),
+                                                               0.4F));
 }
 
 /// A crystal on y = 0, with more of them at each level.
@@ -32,17 +33,16 @@ Shapes Cluster(int level) {
     return cluster;
 }
 
-/// A fur-trimmed bonnet, then a diadem, then a crown of ice.
-Shapes Headdress(int level) {
-    if (level == 1) {
-        return Worn({Cap(Sky, 1.6F), Band(White, 0.6F),
-                     Smooth(Sphere{.at = {0, 1.9F, 0}, .size = 1.15F, .colour = White, .sides = 6})});
-    }
-    const float height = ByLevel(level, 0.0F, 1.8F, 2.6F);
-    Shapes crown{Cap(Sky, 1.3F), Band(ByLevel(level, Sky, Blue, Gold), 0.35F), Icicle({0, 0, 1.6F}, 1, height),
-                 Mirrored(Icicle({0.9F, 0, 1.35F}, 0.8F, height * 0.75F, -16))};
-    if (level == 3)
-        crown += Mirrored({Icicle({1.6F, 0, 0.5F}, 0.8F, 1.9F, -30), Icicle({1.2F, 0, -1.1F}, 0.8F, 1.8F, -20)});
+/// A crown of ice on her icy hair, taller at each level. The icicles lean forward against the tilt of the head,
+/// so that they stand up and outline her head from behind as well as from the front.
+Shapes Headdress(const Outfit& outfit, int level) {
+    constexpr float Lean = 30;
+    const float height = ByLevel(level, 1.6F, 2.0F, 2.6F);
+    Shapes crown{Cap(outfit.hair, 1.3F), Band(ByLevel(level, Blue, Blue, Gold), 0.35F),
+                 Icicle({0, 0, 1.6F}, 1, height, 0, Lean),
+                 Mirrored({Icicle({0.9F, 0, 1.35F}, 0.8F, height * 0.8F, -16, Lean),
+                           Icicle({1.5F, 0, 0.3F}, 0.75F, height * 0.7F, -24, Lean),
+                           Icicle({1.1F, 0, -1.1F}, 0.7F, height * 0.6F, -16, Lean)})};
     return Worn(crown);
 }
 
@@ -53,13 +53,14 @@ Gear Equip(const Outfit& outfit, int level) {
                                       .colour = outfit.hair,
                                       .sides = 6,
                                       .profile = {{0, -2.6F}, {0.55F, -1.7F}, {0.5F, -0.3F}, {0, 0.5F}}});
-    const Shapes gown = Smooth({Lathe{.colour = outfit.cloth, .profile = {{1.6F, 0.35F}, {1.1F, 1.2F}}},
-                                Lathe{.colour = White, .profile = {{1.6F, 0}, {1.75F, 0.25F}, {1.45F, 0.55F}}}});
+    // Flared, so that it shows round her from above.
+    const Shapes gown = Smooth({Lathe{.colour = outfit.cloth, .profile = {{1.85F, 0.35F}, {1.1F, 1.35F}}},
+                                Lathe{.colour = White, .profile = {{1.85F, 0}, {2, 0.25F}, {1.7F, 0.55F}}}});
     const Shapes staff{
         Rod{.from = {0, -1.9F, 0}, .to = {0, 2, 0}, .width = 0.36F, .colour = ByLevel(level, Navy, Silver, Gold)},
         Cone{.at = {0, 2, 0}, .size = {0.4F, 0.6F, 0.4F}, .colour = Metal(level), .top = 2.6F},
         Placed({.at = {0, 1.9F, 0}}, Cluster(level))};
-    return {.head = {Headdress(level), Fringe(outfit.hair), Mirrored(tress)},
+    return {.head = {Headdress(outfit, level), Fringe(outfit.hair), Mirrored(tress)},
             .body = {LeftArm(outfit), Collar(White), gown},
             .weapon = {RightArm(outfit, hand), Placed({.at = hand, .turn = {-6, 0, -10}}, staff)}};
 }

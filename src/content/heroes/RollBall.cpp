@@ -43,7 +43,7 @@ Shapes Helmet(int level) {
     const Shapes horn =
         Smooth({Rod{.to = {1.1F, 0.45F, 0}, .width = 1, .colour = ivory, .tip = 0.8F},
                 Rod{.from = {0.9F, 0.2F, 0}, .to = {1.25F, 1.8F, 0.1F}, .width = 0.85F, .colour = ivory, .tip = 0}});
-    Shapes helmet{Cap(ByLevel(level, Tan, Silver, Gold)), Band(ByLevel(level, Earth, Orange, Crimson)),
+    Shapes helmet{Cap(ByLevel(level, Tan, Silver, Crimson)), Band(ByLevel(level, Earth, Orange, Gold)),
                   Mirrored(Placed({.at = {1.4F, 0.6F, 0}, .size = size}, horn))};
     if (level == 3) helmet += Placed({.at = {0, 1.25F, 0}}, Crown(1.7F, Cyan));
     return Worn(helmet);

@@ -16,6 +16,7 @@ struct Clock {
     double sceneLoadedAt = 0;
     double unsimulated = 0;
     double unixStart = 0;
+    double away = 0;
     std::uint64_t frames = 0;
 };
 
@@ -29,19 +30,21 @@ double SinceSceneLoad() { return Now() - PerRun<Clock>().sceneLoadedAt; }
 std::uint64_t FrameCount() { return PerRun<Clock>().frames; }
 float Scale() { return PerRun<Clock>().scale; }
 void SetScale(float scale) { PerRun<Clock>().scale = std::max(0.0F, scale); }
-double UnixNow() { return PerRun<Clock>().unixStart + RealNow(); }
+double UnixNow() { return PerRun<Clock>().unixStart + PerRun<Clock>().away + RealNow(); }
 
 void Detail::StartAt(double unixTime) { PerRun<Clock>().unixStart = unixTime; }
 
 void Detail::BeginFrame(float frameSeconds) {
     auto& clock = PerRun<Clock>();
-    clock.realDelta = std::clamp(frameSeconds, 0.0F, LongestFrame);
-    clock.delta = clock.realDelta * clock.scale;
+    clock.realDelta = std::max(frameSeconds, 0.0F);
+    clock.delta = std::min(clock.realDelta, LongestFrame) * clock.scale;
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;
     clock.unsimulated += clock.delta;
     ++clock.frames;
 }
+
+void Detail::PassTimeAway(double seconds) { PerRun<Clock>().away += std::max(seconds, 0.0); }
 
 bool Detail::TakeFixedStep() {
     double& unsimulated = PerRun<Clock>().unsimulated;

@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/gl/Renderer.h"
@@ -16,7 +17,7 @@
 namespace Engine {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = FramePacer::Clock;
 using Kind = PointerSample::Kind;
 
 constexpr Vec2i PreferredSize{540, 960};
@@ -31,14 +32,8 @@ Vec2i SizeThatFitsDesktop() {
     return {height * PreferredSize.x / PreferredSize.y, height};
 }
 
-/// Sleeps until the next frame is due, and answers when that was. Time lost to a slow frame is not made up.
-Clock::time_point WaitForFrame(Clock::time_point lastDue) {
-    const int rate = Screen::Current().targetFrameRate;
-    const auto period = Clock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : Screen{}.targetFrameRate);
-    const Clock::time_point due = std::max(lastDue + period, Clock::now());
-    std::this_thread::sleep_until(due);
-    return due;
-}
+/// While the game is away, the loop looks again this often even when no event comes.
+constexpr int AwayWaitMilliseconds = 250;
 
 }  // namespace
 
@@ -61,6 +56,7 @@ struct Window::Parts {
     Vec2i pointer{};           ///< In the window's points.
     CursorMode cursorMode = CursorMode::Free;
     bool framePending = false;  ///< Drawn into the back buffer, not yet shown.
+    FramePacer pacer{Clock::now()};
 };
 
 void Window::Parts::MeasureScreen() {
@@ -89,6 +85,9 @@ bool Window::Parts::FeedEvents() {
         if (event.type == SDL_QUIT) return false;
         Feed(event);
     }
+    // SDL keeps the window's state from its events, whichever of them the system sent for a change.
+    const bool unseen = (SDL_GetWindowFlags(window.Handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+    pacer.SetAway(Absence::WindowUnseen, unseen, Clock::now());
     return true;
 }
 
@@ -109,6 +108,8 @@ void Window::Parts::Feed(const SDL_Event& event) {
             break;
         }
         case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
+        case SDL_APP_WILLENTERBACKGROUND: pacer.SetAway(Absence::Background, true, Clock::now()); break;
+        case SDL_APP_DIDENTERFOREGROUND: pacer.SetAway(Absence::Background, false, Clock::now()); break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FeedPointer(Kind::Cancel, pointer);
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureScreen();
@@ -149,13 +150,16 @@ Window::Window(const std::string& title) : m_parts(std::make_unique<Parts>(title
 Window::~Window() = default;
 
 void Window::Run(Runtime& runtime) {
-    Clock::time_point frameStart = Clock::now();
-    float frameSeconds = 0;
+    FramePacer& pacer = m_parts->pacer = FramePacer(Clock::now());
     while (m_parts->FeedEvents()) {
-        runtime.Step(frameSeconds, [this] { m_parts->Present(); });
+        const std::optional<float> frameSeconds = pacer.FrameSeconds();
+        if (!frameSeconds) {
+            SDL_WaitEventTimeout(nullptr, AwayWaitMilliseconds);
+            continue;
+        }
+        runtime.Step(*frameSeconds, [this] { m_parts->Present(); });
         m_parts->ApplyRequests();
-        const Clock::time_point next = WaitForFrame(frameStart);
-        frameSeconds = std::chrono::duration<float>(next - std::exchange(frameStart, next)).count();
+        std::this_thread::sleep_until(pacer.NextFrame(Screen::Current().targetFrameRate, Clock::now()));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Strings.h"
@@ -31,6 +32,10 @@ void SyncFolderOf(const fs::path& file) {
     if (folder < 0) return;
     fsync(folder);
     close(folder);
+}
+
+Identity IdentityIn(const struct stat& status) {
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
 fs::path TakePath(char* text) {
@@ -78,6 +83,12 @@ bool Exists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+std::optional<Identity> IdentityOf(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return IdentityIn(status);
+}
+
 fs::path UserDataFolder(std::string_view program) {
     return TakePath(SDL_GetPrefPath(nullptr, std::string(program).c_str()));
 }
@@ -91,6 +102,11 @@ Lock::Lock(const fs::path& file) : m_descriptor(open(file.c_str(), O_RDWR | O_CR
     } else if (errno == EWOULDBLOCK) {
         m_outcome = Outcome::Taken;
     }
+}
+
+bool Lock::IsAt(const fs::path& file) const {
+    struct stat status {};
+    return m_outcome == Outcome::Held && fstat(m_descriptor, &status) == 0 && IdentityOf(file) == IdentityIn(status);
 }
 
 Lock::~Lock() {

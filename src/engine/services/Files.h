@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,6 +27,16 @@ bool MoveAside(const std::filesystem::path& file);
 /// Whether anything at all has that name.
 bool Exists(const std::filesystem::path& path);
 
+/// Tells one file from another, whatever names it has or has lost.
+struct Identity {
+    std::uint64_t device = 0;
+    std::uint64_t node = 0;
+
+    bool operator==(const Identity&) const = default;
+};
+/// Of the file that has that name now; none when nothing has.
+std::optional<Identity> IdentityOf(const std::filesystem::path& file);
+
 /// Where the system wants the current user's data for a program kept. Empty when it has no such place.
 std::filesystem::path UserDataFolder(std::string_view program);
 /// The folder of the running program. Empty when the system does not tell.
@@ -43,6 +54,8 @@ public:
     Lock& operator=(const Lock&) = delete;
 
     Outcome Result() const { return m_outcome; }
+    /// Whether it is still the file of that name, which someone may have deleted or replaced.
+    bool IsAt(const std::filesystem::path& file) const;
 
 private:
     int m_descriptor;

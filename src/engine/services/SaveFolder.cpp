@@ -14,40 +14,60 @@ using Backup = OrderedMap<std::string, std::string>;
     throw FatalError(Fmt("{}: cannot be used for saving: {}", path.string(), reason));
 }
 
-const fs::path& Made(const fs::path& folder) {
+[[noreturn]] void Fail(std::string_view reason) { throw SaveDatabase::Error(std::string(reason).c_str(), false); }
+
+/// The error message, or none.
+std::optional<std::string> Make(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) Refuse(folder, error.message());
-    return folder;
+    return error ? std::optional(error.message()) : std::nullopt;
 }
 
-void RenameOrRefuse(const fs::path& from, const fs::path& to) {
-    if (!Files::Rename(from, to)) Refuse(from, "it cannot be renamed");
+void RenameOrFail(const fs::path& from, const fs::path& to) {
+    if (!Files::Rename(from, to)) Fail(Fmt("{} cannot be renamed", from.string()));
 }
 
 }  // namespace
 
 SaveFolder::SaveFolder(const fs::path& folder)
-    : m_file(folder / "save.db"), m_backup(folder / "save-backup.json"), m_lock(Made(folder) / "save.lock") {
-    if (m_lock.Result() == Files::Lock::Outcome::Taken) Refuse(folder, "another copy of the game is running on it");
-    if (m_lock.Result() == Files::Lock::Outcome::Failed) Refuse(folder, "it cannot be written to");
+    : m_folder(folder),
+      m_file(folder / "save.db"),
+      m_backup(folder / "save-backup.json"),
+      m_lockFile(folder / "save.lock") {
+    if (const std::optional<std::string> error = Make(folder)) Refuse(folder, *error);
+    const Files::Lock& lock = m_lock.emplace(m_lockFile);
+    if (lock.Result() == Files::Lock::Outcome::Taken) Refuse(folder, "another copy of the game is running on it");
+    if (lock.Result() == Files::Lock::Outcome::Failed) Refuse(folder, "it cannot be written to");
 
     try {
         if (TryOpen()) {
             WriteBackup();
         } else {
             Rebuild();
-            m_entriesAtStart = m_database.emplace(m_file).ReadAll();
+            OpenDatabase();
+            m_entriesAtStart = m_database->ReadAll();
         }
     } catch (const SaveDatabase::Error& error) {
         Refuse(m_file, error.what());
     }
 }
 
+void SaveFolder::Write(const SaveEntries& changes, const SaveEntries& stored) {
+    if (!m_lock->IsAt(m_lockFile)) TakeFolderAgain();
+    if (IsDatabaseInPlace()) {
+        m_database->Write(changes);
+        return;
+    }
+    SaveEntries entries = stored;
+    for (const auto& [key, text] : changes) entries[key] = text;
+    Remake(entries);
+}
+
 bool SaveFolder::TryOpen() {
     if (!Files::Exists(m_file)) return false;
     try {
-        m_entriesAtStart = m_database.emplace(m_file).ReadAll();
+        OpenDatabase();
+        m_entriesAtStart = m_database->ReadAll();
         return true;
     } catch (const SaveDatabase::Error& error) {
         if (!error.isDamage) throw;
@@ -58,10 +78,23 @@ bool SaveFolder::TryOpen() {
     }
 }
 
+void SaveFolder::OpenDatabase() {
+    m_database.emplace(m_file);
+    m_fileIdentity = Files::IdentityOf(m_file);
+}
+
+// Not the journal's: a look at it made its next write some 40 % slower.
+bool SaveFolder::IsDatabaseInPlace() const {
+    return m_database && m_fileIdentity && Files::IdentityOf(m_file) == m_fileIdentity;
+}
+
 void SaveFolder::Rebuild() {
     const SaveEntries entries = ReadBackup();
     if (!entries.empty()) m_recovery = Recovery::FromBackup;
+    PutDatabase(entries);
+}
 
+void SaveFolder::PutDatabase(const SaveEntries& entries) {
     // The new file gets its name only once it is whole, so a kill here is never taken for damage.
     const fs::path draft = m_file.string() + ".new";
     std::error_code absent;
@@ -69,14 +102,14 @@ void SaveFolder::Rebuild() {
     fs::remove(SaveDatabase::JournalOf(draft), absent);
     SaveDatabase::Create(draft, entries);
     SetDatabaseAside();
-    RenameOrRefuse(draft, m_file);
+    RenameOrFail(draft, m_file);
 }
 
 void SaveFolder::SetDatabaseAside() {
     const fs::path journal = SaveDatabase::JournalOf(m_file);
-    if (Files::Exists(m_file)) RenameOrRefuse(m_file, Files::AsideName(m_file));
+    if (Files::Exists(m_file)) RenameOrFail(m_file, Files::AsideName(m_file));
     // Left in place, the old journal would be replayed into the new database.
-    if (Files::Exists(journal)) RenameOrRefuse(journal, Files::AsideName(journal));
+    if (Files::Exists(journal)) RenameOrFail(journal, Files::AsideName(journal));
 }
 
 SaveEntries SaveFolder::ReadBackup() {
@@ -84,7 +117,7 @@ SaveEntries SaveFolder::ReadBackup() {
     const std::optional<SaveValue> json = SaveValue::FromJson(Files::Read(m_backup).value_or(""));
     if (const auto backup = json ? FromSaveValue<Backup>(*json) : std::nullopt) return {backup->begin(), backup->end()};
 
-    RenameOrRefuse(m_backup, Files::AsideName(m_backup));
+    RenameOrFail(m_backup, Files::AsideName(m_backup));
     m_recovery = Recovery::StartedAfresh;
     return {};
 }
@@ -94,6 +127,26 @@ void SaveFolder::WriteBackup() {
     for (const auto& [key, text] : m_entriesAtStart) backup[key] = text;
     if (!Files::Replace(m_backup, ToSaveValue(backup).ToJson()))
         Log::Warning("{} cannot be written", m_backup.string());
+}
+
+void SaveFolder::TakeFolderAgain() {
+    if (const std::optional<std::string> error = Make(m_folder)) Fail(Fmt("{}: {}", m_folder.string(), *error));
+    m_lock.reset();
+    const Files::Lock& lock = m_lock.emplace(m_lockFile);
+    if (lock.Result() == Files::Lock::Outcome::Held) return;
+    Fail(lock.Result() == Files::Lock::Outcome::Taken ? "another copy of the game is running on the folder"
+                                                      : "the folder cannot be written to");
+}
+
+void SaveFolder::Remake(const SaveEntries& entries) {
+    if (m_database) {
+        Log::Warning("{} is no longer the save that was opened; it is made again", m_file.string());
+        m_database.reset();
+    }
+    PutDatabase(entries);
+    OpenDatabase();
+    // The copy from the start goes with the folder, and is worth as much after it as before.
+    if (!Files::Exists(m_backup)) WriteBackup();
 }
 
 }  // namespace Engine

@@ -17,7 +17,11 @@ public:
     /// Ends with a sound database open, or throws a `FatalError` that says why there cannot be one.
     explicit SaveFolder(const std::filesystem::path& folder);
 
-    SaveDatabase& Database() { return *m_database; }
+    /// One transaction of `changes`, on the disk when this returns. A player may delete or replace the folder
+    /// or its files while the game runs: then it first makes them again, with `stored` and the changes in a
+    /// new database, and takes the folder again. Throws a `SaveDatabase::Error` when it cannot.
+    void Write(const SaveEntries& changes, const SaveEntries& stored);
+
     /// What the database held when it was opened.
     const SaveEntries& EntriesAtStart() const { return m_entriesAtStart; }
     Recovery RecoveryAtStart() const { return m_recovery; }
@@ -25,15 +29,25 @@ public:
 private:
     /// False when the database is missing or damaged.
     bool TryOpen();
+    void OpenDatabase();
+    /// Whether the open database is still the file at its name.
+    bool IsDatabaseInPlace() const;
     void Rebuild();
+    /// Puts a new database at its name, and sets aside whatever was there.
+    void PutDatabase(const SaveEntries& entries);
     void SetDatabaseAside();
     SaveEntries ReadBackup();
     void WriteBackup();
+    void TakeFolderAgain();
+    void Remake(const SaveEntries& entries);
 
+    std::filesystem::path m_folder;
     std::filesystem::path m_file;
     std::filesystem::path m_backup;
-    Files::Lock m_lock;
+    std::filesystem::path m_lockFile;
+    std::optional<Files::Lock> m_lock;
     std::optional<SaveDatabase> m_database;
+    std::optional<Files::Identity> m_fileIdentity;
     SaveEntries m_entriesAtStart;
     Recovery m_recovery = Recovery::NotNeeded;
 };

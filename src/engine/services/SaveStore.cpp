@@ -91,7 +91,7 @@ void SaveStore::Flush() {
 
 bool SaveStore::WritePending() {
     try {
-        if (m_folder) m_folder->Database().Write(m_pending);
+        if (m_folder) m_folder->Write(m_pending, m_stored);
         return true;
     } catch (const SaveDatabase::Error& error) {
         if (!m_lastWriteFailed) Log::Error("The save cannot be written: {}", error.what());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <utility>
 
 #include "engine/core/Names.h"
 #include "game/data/Enhance_UpType.h"
@@ -94,8 +96,14 @@ private:
         for (const Map_Entity& row : m_map.rows) {
             m_map.Require(Passes(m_names.isMapModel, row.map_model), row, "map_model", "is not a map model");
             m_map.Require(Passes(m_names.isSprite, row.map_model), row, "map_model", "has no picture");
-            m_map.Require(row.pick_hero == 0 || m_hero.Find(row.pick_hero), row, "pick_hero",
-                          "is not an id in Hero.csv");
+            // The hero that opens a battle must be owned by then: a card comes once its unlock map is reached.
+            if (row.pick_hero != 0) {
+                const Hero_Entity* hero = m_hero.Find(row.pick_hero);
+                m_map.Require(hero, row, "pick_hero", "is not an id in Hero.csv");
+                m_map.Require(
+                    hero->unlock_map <= row.id, row, "pick_hero",
+                    Fmt("is not unlocked by map {}: Hero.csv unlocks it at map {}", row.id, hero->unlock_map));
+            }
             int wave = 0;
             for (const std::string_view area : Split(row.area_list, ';')) {
                 m_map.Require(m_area.Find(ParseInt(area).value_or(0)), row, "area_list",
@@ -152,11 +160,14 @@ private:
         }
         m_enhance.RequireRows();
         m_enhance.RequireIdsInOrder();
+        // A rung's effect is its kind's new total, so a total that falls would make buying it a loss.
+        std::map<std::string, float> totals;  // By kind; none bought is a total of 0.
         for (const Enhance_Entity& row : m_enhance.rows) {
-            const std::optional<Enhance_UpType> kind = ParseEnum<Enhance_UpType>(row.up_type);
-            m_enhance.Require(kind.has_value(), row, "up_type", "is not a kind of enhancement");
-            m_enhance.Require(kind != Enhance_UpType::Player_BaseHeart || row.effect >= 0, row, "effect",
-                              "must not take life from the crystal");
+            m_enhance.Require(ParseEnum<Enhance_UpType>(row.up_type).has_value(), row, "up_type",
+                              "is not a kind of enhancement");
+            const float before = std::exchange(totals[row.up_type], row.effect);
+            m_enhance.Require(row.effect >= before, row, "effect",
+                              Fmt("must not be below {}, the {} total before it", before, row.up_type));
         }
     }
 
@@ -181,6 +192,16 @@ private:
             m_rewardProgress.Require(row.wave_num <= reachable, row, "wave_num",
                                      Fmt("cannot be reached: the most for that map is {}", reachable));
             CheckPack(m_rewardProgress, row);
+        }
+        // They are claimed one after another, so one that comes due later holds up all that follow it.
+        const std::vector<RewardProgress_Entity>& rewards = m_rewardProgress.rows;
+        for (std::size_t index = 1; index < rewards.size(); ++index) {
+            const RewardProgress_Entity &row = rewards[index], &before = rewards[index - 1];
+            m_rewardProgress.Require(row.map_id >= before.map_id, row, "map_id",
+                                     Fmt("must not be below {}, the map of the reward before it", before.map_id));
+            m_rewardProgress.Require(
+                row.map_id > before.map_id || row.wave_num >= before.wave_num, row, "wave_num",
+                Fmt("must not be below {}, the wave of the reward before it on map {}", before.wave_num, row.map_id));
         }
     }
 

@@ -98,7 +98,7 @@ Routine WeaponBehavior_Base::Attack() {
         float rest = RollCooldown();
         const int shots = RollBurstLength();
         for (int shot = 0; shot < shots; ++shot) {
-            if (m_chosenTarget.IsAlive() || FindTarget()) {
+            if (HoldsTarget() || FindTarget()) {
                 MatchAnimationSpeed();
                 roleEntity->Attack();
             }
@@ -118,6 +118,10 @@ bool WeaponBehavior_Base::FindTarget() {
     return bool(m_chosenTarget);
 }
 
+bool WeaponBehavior_Base::HoldsTarget() const {
+    return m_chosenTarget.IsAlive() && MainTarget() == m_chosenTarget.Get();
+}
+
 Ref<::RoleEntity> WeaponBehavior_Base::MainTarget() const {
     const ObjectRef target = roleEntity->Target();
     const auto monster = target ? target->Get<::RoleEntity>() : nullptr;
@@ -135,6 +139,12 @@ void WeaponBehavior_Base::MatchAnimationSpeed() const { roleEntity->Animator()->
 
 Ref<BuildingEntity> WeaponBehavior_Base::Tile() const {
     return BuildingManager::Instance().BuildingDic().ValueOrDefault(roleEntity->RoleType);
+}
+
+float WeaponBehavior_Base::TileShotDamage() const {
+    const auto tile = Tile();
+    const auto lead = tile ? tile->RoleEntity() : nullptr;
+    return lead ? lead->Weapon()->ShotDamage() : ShotDamage();
 }
 
 WeaponBehavior_Base::Monsters WeaponBehavior_Base::MonstersInRange() const {

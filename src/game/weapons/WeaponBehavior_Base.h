@@ -117,6 +117,9 @@ protected:
 
     /// Has the unit ask its tile for a target, and says whether there is one.
     bool FindTarget();
+    /// Whether the unit still has the target that was found last, and that target lives. A tile that is
+    /// carried away from every road takes its units' targets away.
+    bool HoldsTarget() const;
     float RollCooldown() const;
     int RollBurstLength() const;
     float ShotInterval() const { return attackInterval * AttackIntervalMult; }
@@ -131,6 +134,9 @@ protected:
     /// The main target and, when the scatter roll succeeds, as many others as there are further bullets.
     Monsters RollScatterTargets() const;
     float ShotDamage() const { return bulletAtk * AtkMult; }
+    /// The shot damage of the tile's first unit, by which the status effects that all units of a tile share
+    /// are measured: a unit that has only just joined the tile, still at level 1, must not weaken them.
+    float TileShotDamage() const;
     void PlayMuzzle() const;
     /// Takes a bullet and starts it from the muzzle towards the target.
     BulletBehavior_Base& Launch(::RoleEntity& target);

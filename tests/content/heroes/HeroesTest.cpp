@@ -1,7 +1,12 @@
 #include "content/heroes/Heroes.h"
+#include "content/maps/MapCamera.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Names.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/OffscreenRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "game/data/TableLoader.h"
 #include "game/skills/AbilityManager.h"
 #include "game/skills/AbilityManager_Base.h"
@@ -28,6 +33,64 @@ TEST_F(HeroModelTest, EveryModelShootsWellBeforeItsNextShotIsDue) {
             EXPECT_EQ(shot.name, "OnAttackCallback");
             EXPECT_LT(shot.time, interval - 1.0F / 30) << hero.Name();
         }
+    }
+}
+
+/// One hero at a time on an empty green stage, seen as the battle's camera sees it, 160 pixels square.
+class HeroLookTest : public EngineTest {
+protected:
+    static constexpr Colour Backdrop{0, 1, 0};
+
+    HeroLookTest() {
+        Screen::Current().width = Screen::Current().height = Pixels;
+        SceneObject& stage = SceneObject::Create("Stage");
+        stage.Add<Lighting>().backdrop = {Backdrop, Backdrop};
+        stage.Add<Camera>().fieldOfView = Content::MapCamera::FieldOfView;
+        stage.SetRotation(Content::MapCamera::Rotation());
+        stage.SetPosition(Vec3{0, 3.5F, 0} - stage.Rotation() * Axis::Forward * 42.0F);
+    }
+
+    /// The share of what shows of the figure without its head that still shows with it: the body, the weapon
+    /// and the cape are not to hide behind a hat.
+    float ShareBesideTheHead(SceneObject& model) {
+        const Texture whole = renderer.Capture();
+        model.Find("Body/Head")->SetActive(false);
+        const Texture headless = renderer.Capture();
+        model.Find("Body/Head")->SetActive(true);
+        int rest = 0;
+        int shown = 0;
+        for (std::size_t i = 0; i < headless.Pixels().size(); ++i) {
+            if (IsNear(headless.Pixels()[i], Backdrop)) continue;
+            ++rest;
+            shown += IsNear(whole.Pixels()[i], headless.Pixels()[i].ToColour()) ? 1 : 0;
+        }
+        return static_cast<float>(shown) / static_cast<float>(std::max(rest, 1));
+    }
+
+private:
+    static constexpr int Pixels = 160;
+
+    static bool IsNear(Colour32 pixel, Colour expected) {
+        const Colour colour = pixel.ToColour();
+        return std::abs(colour.r - expected.r) + std::abs(colour.g - expected.g) + std::abs(colour.b - expected.b) <
+               0.03F;
+    }
+
+    OffscreenRenderer renderer;
+};
+
+// From above, a figure is mostly its big head. A hat or a hood wider than that hides the rest.
+TEST_F(HeroLookTest, EveryModelShowsItsBodyAndWeaponFromBehindAndAbove) {
+    constexpr float LeastShown = 0.4F;
+    for (const Template& hero : Content::HeroTemplates()) {
+        SceneObject& unit = hero.Instantiate();
+        unit.SetRotation(NoRotation);  // Up the screen, away from the camera.
+        SceneObject& models = *unit.Find("Models");
+        for (int level = 1; level <= models.ChildCount(); ++level) {
+            for (int i = 0; i < models.ChildCount(); ++i) models.Child(i).SetActive(i == level - 1);
+            EXPECT_GE(ShareBesideTheHead(models.Child(level - 1)), LeastShown) << hero.Name() << " at level " << level;
+        }
+        unit.DestroyNow();
     }
 }
 

@@ -42,6 +42,20 @@ TEST_F(RoutineTest, ScaledWaitsStopWithTheGameAndOthersDoNot) {
     EXPECT_EQ(notes.back(), "scaled");
 }
 
+TEST_F(RoutineTest, AFrameTooLongForTheGameCountsWholeInRealTime) {
+    frameSeconds = 0.25F;
+    runner.StartRoutine(NoteAfter(Seconds(1), "scaled"));
+    runner.StartRoutine(NoteAfter(RealSeconds(1), "real"));
+
+    Step(4);
+    EXPECT_THAT(notes, ElementsAre("real"));
+    EXPECT_DOUBLE_EQ(Time::RealNow(), 1);
+    EXPECT_DOUBLE_EQ(Time::UnixNow(), Application::Current().unixStartTime + 1);
+    EXPECT_NEAR(Time::Now(), 0.4, 1e-6);
+    Step(6);
+    EXPECT_THAT(notes, ElementsAre("real", "scaled"));
+}
+
 // Routines that end leave gaps that the others close up, and each must keep its own wait on the way.
 TEST_F(RoutineTest, WaitsStayWithTheirRoutinesWhenOthersEnd) {
     runner.StartRoutine(NoteAfter(NextFrame(), "first"));

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -241,6 +242,57 @@ TEST_F(SaveStoreTest, OnAFullDiskTheSaveOpensAndAFailedWriteLandsWithTheNext) {
     EXPECT_EQ(Store().Notice(), "");
     Reopen();
     EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "2"}, {"Gold", "2"}, {"Wave", "4"}}));
+}
+
+TEST_F(SaveStoreTest, WhatIsDeletedInUseIsMadeAgainAtTheNextWriteWithAllOfTheSave) {
+    for (const std::string deleted : {"", "save.db", "save.lock"}) {  // "": the whole folder
+        SCOPED_TRACE(deleted);
+        Restart();
+        std::filesystem::remove_all(folder.Path());
+        PlayTwice();
+        Reopen();
+        const std::string backup = folder.Read("save-backup.json");
+        Store().Save("Gems", 5);
+        std::filesystem::remove_all(deleted.empty() ? folder.Path() : folder / deleted);
+
+        Store().Save("Wave", 4);
+        EXPECT_EQ(Store().Notice(), "");
+        EXPECT_EQ(folder.Read("save-backup.json"), backup);
+        EXPECT_THAT(FatalErrorOf([&] { SaveStore().Open(folder.Path()); }), HasSubstr("another copy"));
+        Reopen();
+        EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "5"}, {"Gold", "2"}, {"Wave", "4"}}));
+    }
+}
+
+TEST_F(SaveStoreTest, AFolderThatCannotBeMadeAgainIsToldOfAndAnotherCopysFolderIsLeftAlone) {
+    Reopen();
+    Store().Save("Gold", 1);
+    std::filesystem::remove_all(folder.Path());
+    std::ofstream(folder.Path()) << "in the way";
+    Store().Save("Gems", 2);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("cannot be written")));
+    EXPECT_THAT(Store().Notice(), HasSubstr("cannot be saved"));
+
+    std::filesystem::remove(folder.Path());
+    {
+        SaveStore other;
+        other.Open(folder.Path());
+        other.Save("Gold", 9);
+        const std::string journal = folder.Read("save.db-wal");
+        Store().Save("Wave", 3);
+        EXPECT_THAT(Store().Notice(), HasSubstr("cannot be saved"));
+        EXPECT_EQ(folder.Read("save.db-wal"), journal);
+        other.Save("Gold", 10);
+    }
+    {
+        SaveStore other;
+        other.Open(folder.Path());
+        EXPECT_EQ(other.Load("Gold", 0), 10);
+    }
+    Store().Save("Level", 4);
+    EXPECT_EQ(Store().Notice(), "");
+    Reopen();
+    EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "2"}, {"Gold", "1"}, {"Level", "4"}, {"Wave", "3"}}));
 }
 
 TEST_F(SaveStoreTest, ASecondCopyAndAnUnusableFolderAreRefused) {

@@ -1,17 +1,28 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Publisher.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/battle/PlayerBase.h"
 #include "game/battle/pages/SettlementPages.h"
 #include "game/battle/tiles/BuildingManager.h"
+#include "game/data/SaveNotice.h"
+#include "game/menus/View_ShellPage.h"
+#include "game/menus/enhance/UI_EnhanceCell.h"
+#include "game/menus/enhance/View_EnhancePage.h"
+#include "game/menus/rewards/View_HeroUnlockPage.h"
 #include "game/menus/settings/View_SettingPage.h"
 #include "support/BattleTest.h"
+#include "support/TempFolder.h"
 
 using namespace Engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -119,6 +130,41 @@ TEST_F(EndingsTest, AQuitPaysLikeADefeatAndSaysSoAtOnce) {
     RestartGame();
     EXPECT_EQ(GameData::Gold(), 50);
     EXPECT_EQ(GameData::Wave(), 2);
+}
+
+TEST_F(EndingsTest, ASaveFolderDeletedInPlayComesBackWithAllOfTheProgress) {
+    const TempFolder folder;
+    KeepSaveIn(folder.Path());
+    ReachMap(2);
+    OpenGame();
+    RunToWave(2);
+    std::filesystem::remove_all(folder.Path());
+    Win();
+    TapOn(*PageOf<View_SettlementWinPage>().m_btnContinue);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Main"; }, 1));
+    if (IsOpen<View_HeroUnlockPage>()) TapOn(*PageOf<View_HeroUnlockPage>().m_btnCloseBg);
+
+    // Where the folder cannot be made again, a purchase is told of, and lands with the next write that can.
+    std::filesystem::remove_all(folder.Path());
+    std::ofstream(folder.Path()) << "in the way";
+    TapOn(*PageOf<View_ShellPage>().Btns().at(View_ShellPage::EnhanceTab));
+    const UI_EnhanceCell& rung = *PageOf<View_EnhancePage>().mListView->ShownItem(0)->Get<UI_EnhanceCell>();
+    TapOn(rung.item_grey->Object());
+    TapOn(*rung.BtnUpgrade());
+    EXPECT_EQ(GameData::EnhanceData()[0], 1);
+    const ObjectRef banner = Scenes::FindFirst<SaveNotice>()->banner;
+    EXPECT_TRUE(banner->IsActive());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be written")));
+    std::filesystem::remove(folder.Path());
+    GameData::GoldIncrease(0);
+    Step();
+    EXPECT_FALSE(banner->IsActive());
+
+    RestartGame();
+    EXPECT_EQ(GameData::Level(), 3);
+    EXPECT_EQ(GameData::Gold(), 200 - Tables::Current().enhance.Data.front().cost);
+    EXPECT_EQ(GameData::EnhanceData()[0], 1);
+    EXPECT_TRUE(GameData::IsGuideFinished(GuideType::FirstBuy));
 }
 
 TEST_F(EndingsTest, ALostLateMapIsSlowerUntilItIsWon) {

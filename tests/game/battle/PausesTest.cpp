@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/battle/PlayerBase.h"
 #include "game/battle/pages/SettlementPages.h"
 #include "game/battle/pages/UI_GameRoleCard.h"
 #include "game/battle/pages/View_RevelationSkillPage.h"
@@ -13,8 +14,10 @@
 #include "game/skills/Item_CardSkill.h"
 #include "game/skills/View_LevelUpPage.h"
 #include "support/BattleTest.h"
+#include "support/WindowClock.h"
 
 using namespace Engine;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -130,6 +133,53 @@ TEST_F(PausesTest, TheBossWarningLastsTwoRealSecondsAndTheToggleWaitsForIt) {
     TapOn(*Hud().m_btnTimeSpeed);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Hud().m_txtTimeSpeed->GetText(), "x1");
+}
+
+/// A battle watched through the window: an archer shoots at a monster that walks up the road, while a boss
+/// strikes the crystal.
+class AwayTest : public BattleTest {
+protected:
+    AwayTest() { Tables::Current().enemy.Data[SmallTables::Boss - 1].atk = 1; }
+
+    static std::string Field() {
+        const RoleEntity& walker = *Spawner().enemies.front();
+        return Fmt("crystal {}, damage {}, walker at {} {}, silver {}, frame {}, times {} {}",
+                   PlayerBase::Instance().CurrentHealth(), DamageOf(walker), walker.Object().Position().x,
+                   walker.Object().Position().z, Hud().m_txtCoin->GetText(), Time::FrameCount(), Time::Now(),
+                   Time::RealNow());
+    }
+
+    /// Six seconds of a new battle, with the game away for eight after the first three. Answers how it ends.
+    std::string Play(std::initializer_list<Absence> absences) {
+        RestartGame();
+        frameSeconds = 1.0F / 60;
+        OpenGame();
+        PlaceHero(RoleType::Archer);
+        AddMonster(OnRoad(4), {.speed = 0.5F});
+        AddMonster(OnRoad(7), {.speed = 20, .isBoss = true});
+        WindowClock window([this](float seconds) {
+            frameSeconds = seconds;
+            Step();
+        });
+        window.Pass(3s);
+        if (absences.size() != 0) {
+            const std::string before = Field();
+            for (const Absence absence : absences) window.SetAway(absence, true);
+            EXPECT_EQ(window.Pass(8s), 0);
+            EXPECT_EQ(Field(), before);
+            for (const Absence absence : absences) window.SetAway(absence, false);
+        }
+        window.Pass(3s);
+        return Field();
+    }
+};
+
+TEST_F(AwayTest, AHiddenWindowOrAnAppInTheBackgroundHoldsTheBattleWhereItStands) {
+    const std::string uninterrupted = Play({});
+    EXPECT_EQ(Play({Absence::WindowUnseen}), uninterrupted);
+    EXPECT_EQ(Play({Absence::Background}), uninterrupted);
+    EXPECT_LT(PlayerBase::Instance().CurrentHealth(), PlayerBase::Instance().MaxHealth());
+    EXPECT_GT(DamageOf(*Spawner().enemies.front()), 0);
 }
 
 }  // namespace

@@ -27,11 +27,12 @@ protected:
         return error;
     }
 
-    /// The file with one cell of its first row replaced.
-    std::string WithCell(const std::string& file, std::string_view column, std::string_view text) {
+    /// The file with one cell replaced; `row` counts the rows below the header from 0.
+    std::string WithCell(const std::string& file, std::string_view column, std::string_view text, std::size_t row = 0) {
         std::string contents = folder.Read(file);
         const auto header = Split(std::string_view(contents).substr(0, contents.find_first_of("\r\n")), ',');
         std::size_t begin = contents.find('\n') + 1;
+        for (; row > 0; --row) begin = contents.find('\n', begin) + 1;
         const auto endOfCell = [&] {
             return contents.find_first_of(",\r\n", contents[begin] == '"' ? contents.find('"', begin + 1) : begin);
         };
@@ -93,6 +94,43 @@ TEST_F(TableLoaderTest, AFaultyCellIsNamedByFileRowAndColumn) {
     EXPECT_EQ(ErrorWith("Skill.csv", twoCards + "Hail,Freezes.,\n"), "") << "Another hero's card may read the same";
     EXPECT_THAT(ErrorWith("Level.csv", "id,exp\n1,5\n1,6\n"), HasSubstr("row 3, column id: \"1\" is used twice"));
     EXPECT_THAT(ErrorWith("Cost.csv", "id,buy_hero,buy_card\n"), HasSubstr("Cost.csv: the table has no rows"));
+}
+
+TEST_F(TableLoaderTest, TablesThatWouldSpoilTheCampaignAreRefused) {
+    // Only the first hero comes late, at map 3, and no map opens with a hero of its own.
+    const Tables tables = LoadTables(folder.Path());
+    for (std::size_t row = 0; row < tables.hero.Data.size(); ++row) {
+        folder.Write("Hero.csv", WithCell("Hero.csv", "unlock_map", row == 0 ? "3" : "1", row));
+    }
+    for (std::size_t row = 0; row < tables.map.Data.size(); ++row) {
+        folder.Write("Map.csv", WithCell("Map.csv", "pick_hero", "0", row));
+    }
+    const std::string late = Fmt("{}", tables.hero.Data.front().id);
+    const std::string rewards = "id,map_id,wave_num,reward_gold,reward_card_types,reward_card_count\n";
+    const std::string rungs = "id,up_type,effect,cost,stage\n";
+    struct Case {
+        const char* file;
+        std::string contents, error;  ///< No error: the tables load.
+    };
+    const Case cases[]{
+        {"Map.csv", WithCell("Map.csv", "pick_hero", late, 0),
+         Fmt("row 2, column pick_hero: \"{}\" is not unlocked by map 1: Hero.csv unlocks it at map 3", late)},
+        {"Map.csv", WithCell("Map.csv", "pick_hero", late, 2), ""},
+        {"RewardProgress.csv", rewards + "1,3,2,0,0,0\n2,3,2,0,0,0\n3,2,4,0,0,0\n",
+         "row 4, column map_id: \"2\" must not be below 3, the map of the reward before it"},
+        {"RewardProgress.csv", rewards + "1,2,4,0,0,0\n2,3,1,0,0,0\n3,3,0,0,0,0\n",
+         "row 4, column wave_num: \"0\" must not be below 1, the wave of the reward before it "
+         "on map 3"},
+        {"Enhance.csv",
+         rungs + "1,Player_Atk,8,1,1\n2,Player_BaseHeart,9,1,1\n3,Player_Atk,8,1,1\n4,Player_Atk,7,1,1\n",
+         "row 5, column effect: \"7\" must not be below 8, the Player_Atk total before it"},
+        {"Enhance.csv", rungs + "1,Player_Atk,8,1,1\n2,Enemy_MoveSpeed,-3,1,1\n",
+         "row 3, column effect: \"-3\" must not be below 0, the Enemy_MoveSpeed total before it"},
+    };
+    for (const auto& [file, contents, error] : cases) {
+        const std::string line = error.empty() ? "" : Fmt("{}: {}", (folder.Path() / file).string(), error);
+        EXPECT_EQ(ErrorWith(file, contents), line) << contents;
+    }
 }
 
 TEST_F(TableLoaderTest, ACutOrRandomFileLoadsOrGivesOneLine) {

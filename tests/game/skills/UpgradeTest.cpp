@@ -1,10 +1,15 @@
+#include <array>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
+#include "game/skills/AbilityManager.h"
 #include "game/skills/AbilityManager_Base.h"
 #include "game/skills/Item_CardSkill.h"
 #include "game/skills/View_LevelUpPage.h"
 #include "game/weapons/WeaponBehavior_Base.h"
+#include "game/weapons/buffs/BuffDataManager.h"
 #include "support/BattleTest.h"
 
 using namespace Engine;
@@ -12,13 +17,13 @@ using testing::ElementsAre;
 
 namespace {
 
-/// The Upgrade button, with 215 silver and three skills that each lead to the next.
+/// The Upgrade button, with 215 silver and, unless a test gives others, three skills that each lead to the next.
 class UpgradeTest : public BattleTest {
 protected:
-    UpgradeTest() {
-        Tables::Current().skill.Data = {{1, "Archer", 0, 1, "AbilityData_Archer_攻击"},
-                                        {2, "None", 1, 1, "AbilityData_Common_攻击间隔"},
-                                        {3, "Ice", 2, 1, "AbilityData_Ice_攻击"}};
+    explicit UpgradeTest(std::vector<Skill_Entity> skills = {{1, "Archer", 0, 1, "AbilityData_Archer_攻击"},
+                                                             {2, "None", 1, 1, "AbilityData_Common_攻击间隔"},
+                                                             {3, "Ice", 2, 1, "AbilityData_Ice_攻击"}}) {
+        Tables::Current().skill.Data = std::move(skills);
         OpenGame();
         Hud().AddSiliver(200);
     }
@@ -69,5 +74,50 @@ TEST_F(UpgradeTest, ASkillGoesToItsOwnHeroToEverybodyOrToNobodyAndThenNoneIsLeft
     Hud().AddSiliver(1);
     EXPECT_TRUE(Hud().m_upgradeBtnMax->IsActive());
 }
+
+/// The skills whose numbers hang on the tile's level or on its number of units, taken at the level of the
+/// parameter and kept while the tiles rise to the top.
+class RaisedSkillsTest : public UpgradeTest, public testing::WithParamInterface<int> {
+protected:
+    RaisedSkillsTest()
+        : UpgradeTest({{1, "Ice", 0, 1, "AbilityData_Ice_冻结"},
+                       {2, "Ice", 1, 1, "AbilityData_Ice_冻结时间"},
+                       {3, "Ice", 1, 1, "AbilityData_Ice_冻结伤害"},
+                       {4, "Fire", 0, 1, "AbilityData_Fire_灼烧"},
+                       {5, "Fire", 4, 1, "AbilityData_Fire_灼烧伤害"}}) {}
+
+    void RaiseBoth() {
+        Promote(Tile(0));
+        Promote(Tile(1));
+    }
+
+    static float Attack(RoleType hero, int level) {
+        return std::array{Row(hero).atk1, Row(hero).atk2, Row(hero).atk3}.at(level - 1);
+    }
+    static const BuffData& Shared(BuffType type) { return *BuffDataManager::Instance().GetBuffData(type); }
+};
+
+TEST_P(RaisedSkillsTest, EveryLevelKeepsTheFreezeTheThawAndTheBurnThatTheCardsPromise) {
+    const int learnedAt = GetParam();
+    PlaceHero(RoleType::Ice, 0);
+    PlaceHero(RoleType::Fire, 1);
+    for (int level = 1; level < learnedAt; ++level) RaiseBoth();
+    for (int card = 0; card < 5; ++card) TakeTheCard();
+    ASSERT_TRUE(AbilityManager::Instance().IsNoneAbility());
+
+    for (int level = learnedAt; level <= 3; ++level) {
+        if (level > learnedAt) RaiseBoth();
+        ASSERT_EQ(std::ssize(Tile(0).RoleEntites()), level);
+        // Half a second, and half a second more for each unit that has taken the lengthening.
+        EXPECT_FLOAT_EQ(Shared(BuffType::Freeze).duration, 0.5F + 0.5F * static_cast<float>(level)) << level;
+        EXPECT_FLOAT_EQ(Shared(BuffType::Freeze).damagePerTime, 2 * Attack(RoleType::Ice, level)) << level;
+        // The flame shares its attack out over six pulses; the burn is twice 60 % of a pulse, over three ticks.
+        const float pulse = std::ceil(Attack(RoleType::Fire, level) / 6);
+        EXPECT_FLOAT_EQ(Shared(BuffType::Burn).damagePerTime, pulse * 1.2F / 3) << level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RaisedSkillsTest, testing::Values(1, 2),
+                         [](const auto& test) { return Fmt("LearnedAtLevel{}", test.param); });
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "game/weapons/heroes/WeaponBehavior_Archer.h"
 #include "support/WeaponTest.h"
 
@@ -8,7 +11,35 @@ using testing::ElementsAre;
 
 namespace {
 
-using ArcherTest = WeaponTest<RoleType::Archer, WeaponBehavior_Archer>;
+class ArcherTest : public WeaponTest<RoleType::Archer, WeaponBehavior_Archer> {
+protected:
+    struct Tally {
+        int shots = 0;
+        float hits = 0;  ///< By the damage taken.
+    };
+
+    /// Walks a monster from the middle of road `start` along each lane at each speed, until it `arrived`, while
+    /// the hero shoots at it. Call it once.
+    Tally ShootAtWalkers(int start, std::initializer_list<float> speeds, std::initializer_list<float> lanes,
+                         const std::function<bool(const RoleEntity&)>& arrived) {
+        hero->Animator()->Events.Add([this](std::string_view event) { tally.shots += event == "OnAttackCallback"; });
+        for (const float speed : speeds) {
+            for (const float lane : lanes) {
+                RoleEntity& monster = AddMonster(OnRoad(start, 0, lane), {.speed = speed});
+                EXPECT_TRUE(RunUntil([&] { return arrived(monster); }));
+                monster.StopMoving();
+                weapon->StopAllRoutines();
+                Run(2);
+                tally.hits += DamageOf(monster) / 100;
+                monster.OnDeath();
+                weapon->Initialise(*hero, &Stats());
+            }
+        }
+        return tally;
+    }
+
+    Tally tally;
+};
 
 TEST_F(ArcherTest, AScatterSendsOneArrowToEachOfTheForemost) {
     Stats().atk_cell = 3;
@@ -61,6 +92,37 @@ TEST_F(ArcherTest, AnArrowWhoseTargetDiesSticksWhereThatStoodUntilItsTimeIsUp) {
     EXPECT_TRUE(Bullets().empty());
 }
 
+TEST_F(ArcherTest, AnArrowThatLandsWithoutTouchingItsLivingTargetSticksAndHurtsNothing) {
+    Stats().bullet_speed = 20;
+    Begin();
+    RoleEntity& monster = Add(OnRoad(6));
+    RunToShot();
+    monster.baseHitCollider->SetEnabled(false);  // It lives on, but the arrow comes down through thin air.
+    Run(3);
+    ASSERT_EQ(Bullets().size(), 1U);
+    const Vec3 stuck = Bullets().front()->Object().Position();
+    EXPECT_TRUE(Near(stuck, OnRoad(6), 2.5F));
+    Run(1);
+    EXPECT_TRUE(SamePoint(Bullets().front()->Object().Position(), stuck));
+    EXPECT_EQ(DamageOf(monster), 0);
+}
+
+// From a tile as low as the road, a near shot comes down several units a step: one step takes it from above a
+// monster's head onto the ground at its feet.
+TEST_F(ArcherTest, EveryArrowThatComesDownPastAWalkersWholeBodyHitsIt) {
+    UseMap(R"(theme Meadow
+        ~~ ~~ ~~ ~~ T1 ~~ ~~ ~~ ~~
+        S1 #1 #1 #1 #1 #1 #1 #1 C1)");
+    Stats().cd1 = 0.3F;
+    Begin();
+
+    // Up to the edge of the road on the tile's side.
+    const Tally tally = ShootAtWalkers(3, {2, 3, 4, 6}, {2.5F, 3, 3.4F},
+                                       [](const RoleEntity& monster) { return monster.Position().x > OnRoad(7).x; });
+    EXPECT_GT(tally.shots, 80);
+    EXPECT_EQ(tally.hits, static_cast<float>(tally.shots));
+}
+
 TEST_F(ArcherTest, ArrowsFindRunningMonstersUphillDownhillAndRoundBends) {
     UseMap(R"(theme Meadow
         S0 #0 >0 #1 #1
@@ -70,23 +132,10 @@ TEST_F(ArcherTest, ArrowsFindRunningMonstersUphillDownhillAndRoundBends) {
     Stats().cd1 = 0.5F;
     Begin();
 
-    int shots = 0;
-    hero->Animator()->Events.Add([&](std::string_view event) { shots += event == "OnAttackCallback" ? 1 : 0; });
-    float damage = 0;
-    for (const float speed : {4.0F, 8.0F, 14.0F, 20.0F}) {
-        for (const float lane : {-3.0F, 0.0F, 3.0F}) {
-            RoleEntity& monster = AddMonster(OnRoad(1, 0, lane), {.speed = speed});
-            ASSERT_TRUE(RunUntil([&] { return monster.RoadId == 10; }));
-            monster.StopMoving();
-            weapon->StopAllRoutines();
-            Run(2);
-            damage += DamageOf(monster);
-            monster.OnDeath();
-            weapon->Initialise(*hero, &Stats());
-        }
-    }
-    EXPECT_GT(shots, 100);
-    EXPECT_GE(damage / 100, 0.95F * static_cast<float>(shots));
+    const Tally tally =
+        ShootAtWalkers(1, {4, 8, 14, 20}, {-3, 0, 3}, [](const RoleEntity& monster) { return monster.RoadId == 10; });
+    EXPECT_GT(tally.shots, 100);
+    EXPECT_GE(tally.hits, 0.95F * static_cast<float>(tally.shots));
 }
 
 }  // namespace

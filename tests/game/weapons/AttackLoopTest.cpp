@@ -1,5 +1,8 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/Cue.h"
 #include "engine/core/Time.h"
 #include "game/battle/GameSpeed.h"
+#include "game/battle/roads/AttackRangePreviewer.h"
 #include "game/data/GameData.h"
 #include "game/weapons/heroes/WeaponBehavior_Critical.h"
 #include "support/WeaponTest.h"
@@ -50,6 +53,31 @@ TEST_F(AttackLoopTest, ABurstMovesOnWhenItsTargetDiesEvenIfThatIsReborn) {
     Run(0.6F);
     ASSERT_EQ(&AddMonster(OnRoad(1)), &first);
     EXPECT_THAT(Outcome(), ElementsAre(0, 100));
+}
+
+TEST_F(AttackLoopTest, AHeroCarriedAwayFromTheRoadNeitherSwingsNorSoundsForTheRestOfItsBurst) {
+    UseMap(R"(theme Meadow
+        ~~ T1 ~~ ~~ ~~ ~~ T1
+        S0 #0 C0 ~~ ~~ ~~ ~~)");
+    Stats().bullet_count = 3;
+    Begin();
+    Add(OnRoad(2));
+    int swings = 0;
+    int sounds = 0;
+    hero->Animator()->Events.Add(Callback<std::string_view>(&*hero, [&](std::string_view event) {
+        if (event == "OnAttackCallback") ++swings;
+    }));
+    hero->CueSoundAttack->Completed.Add(Callback<>(&*hero, [&] { ++sounds; }));
+    RunToHit();
+    ASSERT_EQ(swings, 1);
+    ASSERT_EQ(sounds, 1);
+
+    Drag(Tile(0).Object(), Tile(1).Object());
+    ASSERT_TRUE(Tile(0).AttackRangePreviewer->RoadEntities().empty());
+    Run(2);
+    EXPECT_EQ(swings, 1);
+    EXPECT_EQ(sounds, 1);
+    EXPECT_THAT(Damages(), ElementsAre(100));
 }
 
 TEST_F(AttackLoopTest, APromotionKeepsBulletsAndSkillsButReloadsTheCriticalPair) {

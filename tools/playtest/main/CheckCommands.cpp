@@ -47,7 +47,7 @@ private:
 
 class GuidedTour final : public Command {
 public:
-    GuidedTour() : Command("tour", "Visit every page and every map, check the layout, and with --out take pictures") {}
+    GuidedTour() : Command("tour", "Visit every page, map and hero, check the layout, and with --out take pictures") {}
 
     void AddOptions(CLI::App& /*command*/) override {}
 
@@ -62,6 +62,7 @@ public:
         });
         tour.VisitPages();
         tour.VisitMaps();
+        tour.VisitHeroes();
         return {Fmt(R"({{"stops": {}, "flaws": {}, "errors": {}}})", stops, flaws, session.Errors().size()),
                 flaws == 0};
     }

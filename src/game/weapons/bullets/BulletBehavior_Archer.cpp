@@ -51,9 +51,11 @@ void BulletBehavior_Archer::MakeExplosionDamage() const {
 void BulletBehavior_Archer::OnObstacleHitted() {
     constexpr float StickDepth = 2;
     if (!IsDue()) return;  // Scenery does not stop it on its way.
-    if (KeepLivingTarget()) {
-        // It has come down on its monster's feet, and merely met the ground first.
-        OnEnemyHitted(*currentTarget.Get());
+    // A lob comes down several units a step, and may pass a whole body in one, onto the ground at its feet.
+    // A body that it touches there it met before the ground, whichever contact is told first.
+    const Bounds tip = Object().Get<Collider>()->WorldBounds();
+    if (const auto touched = AreaHits::Touching(tip.Centre(), tip.Size().x / 2); !touched.empty()) {
+        OnEnemyHitted(*touched.front());
         return;
     }
     SetStopped(true);

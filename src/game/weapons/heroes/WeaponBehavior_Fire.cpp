@@ -19,6 +19,8 @@ void WeaponBehavior_Fire::Initialise(::RoleEntity& unit, const Hero_Entity* row)
     buildingEntity = Tile();
     EnsurePenetration(defaultPenetrateCount);
     WeaponBehavior_Base::Initialise(unit, row);
+    // A burn deals a share of the attack of the level that the tile has now.
+    if (enableBurn) UpdateBurnDamage();
 }
 
 Routine WeaponBehavior_Fire::Attack() {
@@ -140,7 +142,7 @@ void WeaponBehavior_Fire::AddBurnDamage(float bonus) {
 }
 
 void WeaponBehavior_Fire::UpdateBurnDamage() const {
-    SharedBuff(BuffType::Burn)->damagePerTime = ShotDamage() * burnDamage / static_cast<float>(damageTimes);
+    SharedBuff(BuffType::Burn)->damagePerTime = TileShotDamage() * burnDamage / static_cast<float>(damageTimes);
 }
 
 void WeaponBehavior_Fire::UpdateBurnStack() const { SharedBuff(BuffType::Burn)->damageTimes = damageTimes; }

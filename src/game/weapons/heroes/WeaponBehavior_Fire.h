@@ -28,7 +28,8 @@ public:
     void EnableExplosion(float chance, float damage, float range);
     void AddExplosionDamage(float bonus) { explosionDamage += bonus; }
     void AddExplosionRange(float bonus) { explosionRange += bonus; }
-    /// The last pulse of a burst sets its monsters alight. The damage is fixed when a burn skill is taken.
+    /// The last pulse of a burst sets its monsters alight. The damage is fixed by the tile's attack when a burn
+    /// skill is taken, and again at each level.
     void EnableBurn(float damage, int times, float interval);
     void AddBurnDamage(float bonus);
     /// Has no effect on play.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/battle/tiles/BuildingEntity.h"
 #include "game/battle/units/RoleEntity.h"
 #include "game/weapons/bullets/BulletBehavior_Ice.h"
 
@@ -19,6 +20,8 @@ constexpr float FrostSpeedRatio = 0.5F;
 void WeaponBehavior_Ice::Initialise(::RoleEntity& unit, const Hero_Entity* row) {
     WeaponBehavior_Base::Initialise(unit, row);
     if (Buffs.empty()) InitDotBuff();
+    // A thaw deals a share of the attack of the level that the tile has now.
+    if (freezeDamge > 0) UpdateFreezeDamage();
 }
 
 void WeaponBehavior_Ice::InitDotBuff() {
@@ -67,14 +70,26 @@ void WeaponBehavior_Ice::Enablefreeze(float chance, float duration) {
     InitFreezeBuff();
 }
 
-void WeaponBehavior_Ice::InitFreezeBuff() { AddTimedBuff(BuffType::Freeze, freezeDuration, freezeChance); }
+void WeaponBehavior_Ice::InitFreezeBuff() { AddTimedBuff(BuffType::Freeze, TileFreezeDuration(), freezeChance); }
 
 void WeaponBehavior_Ice::AddfreezeDuration(float bonus) {
     freezeDuration += bonus;
-    UpdateFreezeDuration(bonus);
+    freezeDurationBonus += bonus;
+    UpdateFreezeDuration();
 }
 
-void WeaponBehavior_Ice::UpdateFreezeDuration(float bonus) { SharedBuff(BuffType::Freeze)->duration += bonus; }
+void WeaponBehavior_Ice::UpdateFreezeDuration() const { SharedBuff(BuffType::Freeze)->duration = TileFreezeDuration(); }
+
+float WeaponBehavior_Ice::TileFreezeDuration() const {
+    float seconds = freezeDuration;
+    const auto tile = Tile();
+    if (!tile) return seconds;
+    for (const auto& unit : tile->RoleEntites()) {
+        const auto other = unit->Weapon().As<WeaponBehavior_Ice>();
+        if (other && other.Get() != this) seconds += other->freezeDurationBonus;
+    }
+    return seconds;
+}
 
 void WeaponBehavior_Ice::EnablefreezeExtraDamage(float damage) {
     freezeDamge = damage;
@@ -82,7 +97,7 @@ void WeaponBehavior_Ice::EnablefreezeExtraDamage(float damage) {
 }
 
 void WeaponBehavior_Ice::UpdateFreezeDamage() const {
-    SharedBuff(BuffType::Freeze)->damagePerTime = freezeDamge * ShotDamage();
+    SharedBuff(BuffType::Freeze)->damagePerTime = freezeDamge * TileShotDamage();
 }
 
 }  // namespace Corvane::Larkspur

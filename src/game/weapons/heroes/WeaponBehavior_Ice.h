@@ -24,7 +24,7 @@ public:
     void Enablefreeze(float chance, float duration);
     /// Lengthens the shared freeze, so the bonus counts once for every unit that takes it.
     void AddfreezeDuration(float bonus);
-    /// The damage is fixed now: later attack bonuses do not raise it.
+    /// The damage is fixed now, by the tile's attack: later attack bonuses do not raise it, but a level does.
     void EnablefreezeExtraDamage(float damage);
 
     float SlamDamage() const { return slamDamage; }
@@ -35,7 +35,10 @@ public:
 private:
     void InitDotBuff() override;
     void InitFreezeBuff();
-    static void UpdateFreezeDuration(float bonus);
+    void UpdateFreezeDuration() const;
+    /// This unit's freeze, lengthened once by what each other unit of the tile has added to its own. So a unit
+    /// that joins the tile later adds its share and takes away nothing.
+    float TileFreezeDuration() const;
     void UpdateFreezeDamage() const;
 
     // Damages are factors of the shard's own.
@@ -48,6 +51,7 @@ private:
     float spreadDamage = 0;
     float freezeChance = -1;
     float freezeDuration = 0;
+    float freezeDurationBonus = 0;  ///< Seconds, of all the skills that have lengthened `freezeDuration`.
     float freezeDamge = 0;
 };
 
