@@ -87,7 +87,21 @@ TEST_F(CampaignTest, ASensiblePlayerWinsEveryMapAcrossRestartsAndLeavesItsEvents
     std::set<int> fielded;
     for (const BattleRecord& battle : campaign.battles) fielded.insert(battle.deck.begin(), battle.deck.end());
     EXPECT_EQ(fielded.size(), 8U) << "Every hero gets into the deck";
+    EXPECT_LE(campaign.LargestWaveLoss(), 0.5F) << "A battle is lost over several waves";
     ExpectEventsInOrder(campaign, EventsIn(folder.Read("analytics.jsonl")));
+}
+
+TEST_F(CampaignTest, ANoviceWinsTheFirstThreeMapsAtOnceAndLosesOnlyOverSeveralWaves) {
+    Session& session = Begin({.framesPerSecond = 30});
+    const CampaignRecord campaign =
+        PlayCampaign(session, {.habits = {.usesDoubleSpeed = true, .isNovice = true}, .patience = 1});
+
+    ASSERT_GE(campaign.battles.size(), 3U);
+    for (int map = 1; map <= 3; ++map) {
+        EXPECT_TRUE(campaign.battles.at(map - 1).isWon) << "map " << map;
+    }
+    EXPECT_LE(campaign.LargestWaveLoss(), 0.5F);
+    EXPECT_EQ(GameData::EnhanceData()[0], 1) << "Only what the guide points at";
 }
 
 TEST_F(CampaignTest, APlayerWhoNeverUpgradesIsStoppedHoweverMuchTheMapIsEased) {
