@@ -2,10 +2,12 @@
 
 // The names of types, functions and enumerators, as the compiler knows them.
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -33,45 +35,83 @@ constexpr std::string_view Unqualified(std::string_view name) {
 
 namespace Detail {
 
-constexpr int LeastNamedValue = -1;
-constexpr int NamedValueCount = 34;
-
 /// A value without a name is spelt as a cast, "(Type)7".
 constexpr std::string_view EnumeratorIn(std::string_view spelling) {
     const std::string_view last = Unqualified(spelling);
     return last.find(')') == std::string_view::npos ? last : std::string_view{};
 }
 
+// The values that are asked for a name: those that counted enumerators take, from -1 to 32, and every
+// larger single bit of the underlying type, which flags take however large they are.
+constexpr int LeastCountedValue = -1;
+constexpr int CountedValues = 34;
+constexpr int FirstUncountedBit = 6;
+
 template <class Enum>
-inline constexpr auto EnumeratorNames = []<int... Index>(std::integer_sequence<int, Index...>) {
-    return std::array{EnumeratorIn(Spelling<static_cast<Enum>(Index + LeastNamedValue)>())...};
+constexpr std::size_t ProbeCount = CountedValues + sizeof(Enum) * 8 - FirstUncountedBit;
+
+template <class Enum>
+constexpr Enum Probe(std::size_t index) {
+    using Raw = std::underlying_type_t<Enum>;
+    if (index < CountedValues) return static_cast<Enum>(static_cast<Raw>(static_cast<int>(index) + LeastCountedValue));
+    const std::size_t bit = index - CountedValues + FirstUncountedBit;
+    return static_cast<Enum>(static_cast<Raw>(std::make_unsigned_t<Raw>{1} << bit));
 }
-(std::make_integer_sequence<int, NamedValueCount>{});
+
+template <class Enum>
+struct Enumerator {
+    Enum value{};
+    std::string_view name;
+};
+
+template <class Enum>
+constexpr bool IsLess(Enum a, Enum b) {
+    using Raw = std::underlying_type_t<Enum>;
+    return static_cast<Raw>(a) < static_cast<Raw>(b);
+}
+
+template <class Enum>
+inline constexpr auto Probed = []<std::size_t... Index>(std::index_sequence<Index...>) {
+    return std::array{Enumerator<Enum>{Probe<Enum>(Index), EnumeratorIn(Spelling<Probe<Enum>(Index)>())}...};
+}
+(std::make_index_sequence<ProbeCount<Enum>>{});
+
+/// The named values, least first.
+template <class Enum>
+inline constexpr auto Enumerators = [] {
+    constexpr auto count =
+        std::count_if(Probed<Enum>.begin(), Probed<Enum>.end(), [](const auto& probe) { return !probe.name.empty(); });
+    std::array<Enumerator<Enum>, count> named{};
+    std::copy_if(Probed<Enum>.begin(), Probed<Enum>.end(), named.begin(),
+                 [](const auto& probe) { return !probe.name.empty(); });
+    std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return IsLess(a.value, b.value); });
+    return named;
+}();
 
 }  // namespace Detail
 
-/// The name of an `enum class` value from -1 to 32; empty for a value that has none.
+/// The name of an `enum class` value; empty for a value that has none. A named value is found when it lies
+/// between -1 and 32 or is a single bit.
 template <class Enum>
 constexpr std::string_view EnumName(Enum value) {
-    const long index = static_cast<long>(value) - Detail::LeastNamedValue;
-    return index >= 0 && index < Detail::NamedValueCount ? Detail::EnumeratorNames<Enum>[index] : "";
+    const auto& named = Detail::Enumerators<Enum>;
+    const auto found = std::lower_bound(named.begin(), named.end(), value,
+                                        [](const auto& entry, Enum v) { return Detail::IsLess(entry.value, v); });
+    return found != named.end() && found->value == value ? found->name : std::string_view{};
 }
 
 /// The named values, least first.
 template <class Enum>
 std::vector<Enum> EnumValues() {
     std::vector<Enum> values;
-    for (int index = 0; index < Detail::NamedValueCount; ++index) {
-        const auto value = static_cast<Enum>(index + Detail::LeastNamedValue);
-        if (!EnumName(value).empty()) values.push_back(value);
-    }
+    for (const auto& entry : Detail::Enumerators<Enum>) values.push_back(entry.value);
     return values;
 }
 
 template <class Enum>
 std::optional<Enum> ParseEnum(std::string_view name) {
-    for (const Enum value : EnumValues<Enum>()) {
-        if (EnumName(value) == name) return value;
+    for (const auto& entry : Detail::Enumerators<Enum>) {
+        if (entry.name == name) return entry.value;
     }
     return std::nullopt;
 }
