@@ -13,6 +13,7 @@ using namespace Ui;
 
 constexpr float TopRow = -72;
 constexpr float BottomRow = 160;
+constexpr float OfferX = 150;  ///< From the middle, of the two offers.
 
 void AddCrystalLife(View_GamePage& page) {
     Text& life = Counter(page.Object(), "Life", "icon_crystal", At(Anchor::TopLeft, {160, TopRow}, {230, 88}));
@@ -81,7 +82,7 @@ struct Offer {
     SceneObject& soldOut;
 };
 
-// Nearly square, so that a guide's highlight frames the whole button.
+// Nearly square, so that a guide's highlight frames the whole button, and no wider than the highlight's window.
 Offer AddOffer(SceneObject& page, const std::string& caption, const std::string& icon, Paint paint, float x) {
     const Frame frame = At(Anchor::Bottom, {x, BottomRow}, {264, 256});
     const auto dress = [&](SceneObject& face, Colour tint) -> SceneObject& {
@@ -117,14 +118,15 @@ Offer AddOffer(SceneObject& page, const std::string& caption, const std::string&
 
 void AddShop(View_GamePage& page) {
     SceneObject& root = page.Object();
-    page.m_txtCoin = Counter(root, "Silver", "icon_silver", At(Anchor::Bottom, {-394, BottomRow}, {204, 80}));
+    // Apart enough that the highlight's window round one offer shows nothing of its neighbours.
+    page.m_txtCoin = Counter(root, "Silver", "icon_silver", At(Anchor::Bottom, {-414, BottomRow}, {204, 80}));
 
-    const Offer hero = AddOffer(root, "Summon", "icon_helmet", Paint::Green, -142);
+    const Offer hero = AddOffer(root, "Summon", "icon_helmet", Paint::Green, -OfferX);
     page.m_buyBtnObj = hero.button;
     page.m_buyBtnGrey = hero.greyed;
     page.m_buyBtnMax = hero.soldOut;
 
-    const Offer skill = AddOffer(root, "Upgrade", "icon_skill", Paint::Orange, 142);
+    const Offer skill = AddOffer(root, "Upgrade", "icon_skill", Paint::Orange, OfferX);
     page.m_upgradeBtnObj = skill.button;
     page.m_upgradeBtnGrey = skill.greyed;
     page.m_upgradeBtnMax = skill.soldOut;
@@ -132,7 +134,7 @@ void AddShop(View_GamePage& page) {
 
 void AddSpeedToggle(View_GamePage& page) {
     SceneObject& button =
-        PlainButton(page.Object(), "Speed", Paint::Blue, At(Anchor::Bottom, {404, BottomRow}, {190, 124})).Object();
+        PlainButton(page.Object(), "Speed", Paint::Blue, At(Anchor::Bottom, {420, BottomRow}, {190, 124})).Object();
     Icon(button, "icon_fast", At({-42, 7}, {60, 60}));
     page.m_btnTimeSpeed = button;
     page.m_txtTimeSpeed = Label(button, "Factor", "", At({34, 7}, {84, 70}), Heavy(56));
