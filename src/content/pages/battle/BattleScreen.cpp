@@ -15,17 +15,21 @@ constexpr float TopRow = -72;
 constexpr float BottomRow = 160;
 constexpr float OfferX = 150;  ///< From the middle, of the two offers.
 
+// Seen from the corner of the eye while the fight holds it: the counter swells and shakes, its number goes red
+// until the new life shows, and the loss drops out below it in large, outlined type that reads over any map.
 void AddCrystalLife(View_GamePage& page) {
     Text& life = Counter(page.Object(), "Life", "icon_crystal", At(Anchor::TopLeft, {160, TopRow}, {230, 88}));
     SceneObject& pill = *life.Object().Parent();
-    Text& damage = Label(pill, "Damage", "", At({-24, -92}, {180, 90}), Heavy(76), Palette::Red.WithAlpha(0));
+    Text& damage = Label(pill, "Damage", "", At({-10, -120}, {240, 130}), Heavy(118), Palette::Coral.WithAlpha(0));
     page.m_txtBaseHealth = life;
     page.m_txtDamage = damage;
-    page.m_damageFeedback = AddCue(pill, {Track::Move(pill, Axis::Right, Shake(14, 0.4F)),
-                                          Track::Tint(life.Object(), {{0.4F, Palette::Coral}, {0.8F, Palette::White}}),
-                                          Track::Scale(damage.Object(), Ramp(1.7F, 1, 0.2F, Easing::Out)),
-                                          Track::Move(damage.Object(), Axis::Up, Ramp(0, -50, 0.9F)),
-                                          Track::Fade(damage.Object(), {{0.6F, 1}, {0.9F, 0}})});
+    page.m_damageFeedback =
+        AddCue(pill, {Track::Scale(pill, {{0, 1}, {0.08F, 1.3F, Easing::Out}, {0.5F, 1, Easing::InOut}}),
+                      Track::Move(pill, Axis::Right, Shake(18, 0.45F)),
+                      Track::Tint(life.Object(), {{0.05F, Palette::Red}, {0.5F, Palette::Red}, {0.8F, Palette::White}}),
+                      Track::Scale(damage.Object(), Ramp(2, 1, 0.25F, Easing::Overshoot)),
+                      Track::Move(damage.Object(), Axis::Up, {{0.5F, 0}, {1.3F, -40}}),
+                      Track::Fade(damage.Object(), {{0, 1}, {1, 1}, {1.3F, 0}})});
 }
 
 void AddTopBar(View_GamePage& page) {
