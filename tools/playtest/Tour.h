@@ -22,7 +22,7 @@ public:
 
     Tour(Session& session, Visitor visit) : m_session(session), m_finger(session), m_visit(std::move(visit)) {}
 
-    /// Every page and popup of the three scenes.
+    /// Every page and popup of the three scenes, and each highlight of the guides.
     void VisitPages();
     /// Every map in the thick of a battle, with all kinds of hero in turn.
     void VisitMaps();

@@ -181,26 +181,26 @@ TEST_F(BattlePagesTest, TheIconSetsHoldEveryNameThatPagesAskFor) {
     }
 }
 
-// Seen on a phone held at arm's length, with the eyes on the fight: the life counter swells, the loss stands
-// out in large type, and the crystal swells and is knocked aside.
+// Seen on a phone held at arm's length, with the eyes on the fight: the life swells, the loss stands out in large
+// type, and the crystal swells and is knocked aside.
 TEST_F(BattlePagesTest, ACrystalHitCanBeSeenAtAGlanceOnAPhone) {
     OpenGame();
     Screen::Current().width = 540;
     Screen::Current().height = 960;
     Run(0.5F);
-    const SceneObject& pill = *Hud().m_txtBaseHealth->Object().Parent();
+    const SceneObject& life = Hud().m_txtBaseHealth->Object();
     const Text& loss = *Hud().m_txtDamage;
     const SceneObject& jewel = *PlayerBase::Instance().Object().Find("Body");
     const auto onScreen = [&] { return Vec2(Camera::Main()->WorldToScreen(jewel.Position())); };
     const Vec2 rest = onScreen();
 
     PlayerBase::Instance().TakeDamage(1);
-    float pillScale = 1;
+    float lifeScale = 1;
     float jewelScale = 1;
     float jolt = 0;
     for (int frame = 0; frame < 30; ++frame) {
         Step();
-        pillScale = std::max(pillScale, pill.LocalScale().x);
+        lifeScale = std::max(lifeScale, life.LocalScale().x);
         jewelScale = std::max(jewelScale, jewel.LocalScale().x);
         jolt = std::max(jolt, Distance(onScreen(), rest));
     }
@@ -208,7 +208,7 @@ TEST_F(BattlePagesTest, ACrystalHitCanBeSeenAtAGlanceOnAPhone) {
     EXPECT_EQ(loss.GetText(), "-1");
     EXPECT_EQ(loss.colour.a, 1);
     EXPECT_GE(loss.TextSize().y * loss.Object().WorldScale().y, 960 / 20) << "pixels";
-    EXPECT_GE(pillScale, 1.2F);
+    EXPECT_GE(lifeScale, 1.2F);
     EXPECT_GE(jewelScale, 1.2F);
     EXPECT_GE(jolt, 5) << "pixels";
 }

@@ -15,17 +15,19 @@ constexpr float TopRow = -72;
 constexpr float BottomRow = 160;
 constexpr float OfferX = 150;  ///< From the middle, of the two offers.
 
-// Seen from the corner of the eye while the fight holds it: the counter swells and shakes, its number goes red
-// until the new life shows, and the loss drops out below it in large, outlined type that reads over any map.
+// Seen from the corner of the eye while the fight holds it: the counter jolts, its icon and number swell and the
+// number goes red until the new life shows, and the loss drops out below it in large, outlined type that reads
+// over any map. The counter keeps its size and stays put sideways, or its icon would leave the screen.
 void AddCrystalLife(View_GamePage& page) {
     Text& life = Counter(page.Object(), "Life", "icon_crystal", At(Anchor::TopLeft, {160, TopRow}, {230, 88}));
     SceneObject& pill = *life.Object().Parent();
     Text& damage = Label(pill, "Damage", "", At({-10, -120}, {240, 130}), Heavy(118), Palette::Coral.WithAlpha(0));
     page.m_txtBaseHealth = life;
     page.m_txtDamage = damage;
+    const auto swell = [](float peak) { return Curve{{0, 1}, {0.08F, peak, Easing::Out}, {0.5F, 1, Easing::InOut}}; };
     page.m_damageFeedback =
-        AddCue(pill, {Track::Scale(pill, {{0, 1}, {0.08F, 1.3F, Easing::Out}, {0.5F, 1, Easing::InOut}}),
-                      Track::Move(pill, Axis::Right, Shake(18, 0.45F)),
+        AddCue(pill, {Track::Scale(pill.Child(0), swell(1.2F)), Track::Scale(life.Object(), swell(1.4F)),
+                      Track::Move(pill, Axis::Up, Shake(12, 0.45F)),
                       Track::Tint(life.Object(), {{0.05F, Palette::Red}, {0.5F, Palette::Red}, {0.8F, Palette::White}}),
                       Track::Scale(damage.Object(), Ramp(2, 1, 0.25F, Easing::Overshoot)),
                       Track::Move(damage.Object(), Axis::Up, {{0.5F, 0}, {1.3F, -40}}),

@@ -42,7 +42,7 @@ void AddLockedLook(UI_CardCatalogCell& cell, SceneObject& face) {
 
 SceneObject& MenuButton(SceneObject& cell, const char* caption, Paint paint, int row) {
     // Narrow enough for the window of the guides' highlight round one, which must not reach the one above.
-    const Frame frame = At(Anchor::Bottom, {0, 20 - 150 * row}, {176, 104});
+    const Frame frame = At(Anchor::Bottom, {0, 8 - 156 * row}, {176, 104});
     SceneObject& button = TextButton(cell, caption, paint, frame, caption).Object();
     AddCue(button, {PopIn(button)}).playOnEnable = true;
     button.SetActive(false);
