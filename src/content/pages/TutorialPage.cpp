@@ -51,7 +51,7 @@ SceneObject& AddHand(SceneObject& parent, Vec2 tip) {
 /// the left.
 SceneObject& AddTappingFinger(SceneObject& page) {
     SceneObject& finger = Node(page, "Finger", At({}, {}));
-    SceneObject& hand = AddHand(finger, {80, -60});
+    SceneObject& hand = AddHand(finger, {72, -60});
     AddIdleCue(finger, {Track::Move(hand, {0.8F, -0.6F, 0}, Pulse(36, 0, 0.8F)),
                         Track::Scale(hand, Pulse(1.05F, 0.92F, 0.8F))});
     return finger;

@@ -15,7 +15,8 @@ SceneObject& AddFace(UI_CardCatalogCell& cell) {
     cell.m_imgRarityBg = Panel(cell.Object(), "Face", "panel_navy", Fill());
     SceneObject& face = cell.m_imgRarityBg->Object();
     cell.m_imgCard = Icon(face, "Portrait", {}, At(Anchor::Top, {0, -96}, {184, 184}));
-    cell.m_txtName = Label(face, "Name", "", At(Anchor::Bottom, {0, 86}, {204, 44}), Heavy(38));
+    // Over the foot of the portrait, above the finger of a guide that points at the card.
+    cell.m_txtName = Label(face, "Name", "", At(Anchor::Bottom, {0, 94}, {204, 44}), Heavy(38));
     return face;
 }
 

@@ -45,7 +45,7 @@ void AddGift(View_MapPage& page) {
     SceneObject& gift = box.Object();
     // Over the foot of the box, so that the guide's highlight of the gift takes it in, and a little to the left
     // of the finger that points at the gift.
-    SceneObject& pill = Panel(node, "Goal", "panel_pill", At(Anchor::Bottom, {-14, 4}, {236, 58})).Object();
+    SceneObject& pill = Panel(node, "Goal", "panel_pill", At(Anchor::Bottom, {-22, 4}, {216, 58})).Object();
 
     page.m_giftNode = node;
     page.m_btnGift = gift;
