@@ -64,7 +64,7 @@ std::vector<std::string> FlawsOfHighlightOverATap(Session& session, const Tour::
 
 class GuidedTour final : public Command {
 public:
-    GuidedTour() : Command("tour", "Visit every page and every map, check the layout, and with --out take pictures") {}
+    GuidedTour() : Command("tour", "Visit every page, guide and map, check the layout, and with --out take pictures") {}
 
     void AddOptions(CLI::App& /*command*/) override {}
 
