@@ -47,11 +47,12 @@ SceneObject& AddHand(SceneObject& parent, Vec2 tip) {
 }
 
 /// It taps below and to the right of the middle of what it points at, where the pages keep words clear of it,
-/// yet near enough to the middle that the hand stays on the screen beside the bars. Turned, it taps above and to
-/// the left.
+/// and inside the smaller squares of the guides. Turned, it taps above and to the left. The hand is a little
+/// smaller than the others, so that most of it stays on the screen beside the bars and the screen's edges.
 SceneObject& AddTappingFinger(SceneObject& page) {
     SceneObject& finger = Node(page, "Finger", At({}, {}));
     SceneObject& hand = AddHand(finger, {72, -60});
+    hand.SetLocalScale(Vec3(0.85F));
     AddIdleCue(finger, {Track::Move(hand, {0.8F, -0.6F, 0}, Pulse(36, 0, 0.8F)),
                         Track::Scale(hand, Pulse(1.05F, 0.92F, 0.8F))});
     return finger;
