@@ -41,20 +41,41 @@ constexpr std::string_view EnumeratorIn(std::string_view spelling) {
     return last.find(')') == std::string_view::npos ? last : std::string_view{};
 }
 
-// The values that are asked for a name: those that counted enumerators take, from -1 to 32, and every
-// larger single bit of the underlying type, which flags take however large they are.
-constexpr int LeastCountedValue = -1;
-constexpr int CountedValues = 34;
-constexpr int FirstUncountedBit = 6;
+}  // namespace Detail
+
+/// The span of values, beyond its single bits, in which an enum's names are looked for. Counted enumerators
+/// take -1 to 32; an enum whose values are numbered otherwise, such as in hundreds, says so by specialising
+/// this beside its declaration. Each value of the span costs the compiler a little wherever the names are used.
+template <class Enum>
+struct EnumSpan {
+    static constexpr int least = -1;
+    static constexpr int most = 32;
+};
+
+namespace Detail {
+
+// The values that are asked for a name: those of the enum's span, and every larger single bit of the
+// underlying type, which flags take however large they are.
+template <class Enum>
+constexpr int SpanCount = EnumSpan<Enum>::most - EnumSpan<Enum>::least + 1;
 
 template <class Enum>
-constexpr std::size_t ProbeCount = CountedValues + sizeof(Enum) * 8 - FirstUncountedBit;
+constexpr int FirstUncountedBit = [] {
+    int bit = 0;
+    while (bit < 62 && (1LL << bit) <= EnumSpan<Enum>::most) ++bit;
+    return bit;
+}();
+
+template <class Enum>
+constexpr std::size_t ProbeCount = SpanCount<Enum> +
+                                   std::max<int>(0, static_cast<int>(sizeof(Enum)) * 8 - FirstUncountedBit<Enum>);
 
 template <class Enum>
 constexpr Enum Probe(std::size_t index) {
     using Raw = std::underlying_type_t<Enum>;
-    if (index < CountedValues) return static_cast<Enum>(static_cast<Raw>(static_cast<int>(index) + LeastCountedValue));
-    const std::size_t bit = index - CountedValues + FirstUncountedBit;
+    const auto counted = static_cast<std::size_t>(SpanCount<Enum>);
+    if (index < counted) return static_cast<Enum>(static_cast<Raw>(static_cast<int>(index) + EnumSpan<Enum>::least));
+    const std::size_t bit = index - counted + FirstUncountedBit<Enum>;
     return static_cast<Enum>(static_cast<Raw>(std::make_unsigned_t<Raw>{1} << bit));
 }
 
@@ -91,7 +112,7 @@ inline constexpr auto Enumerators = [] {
 }  // namespace Detail
 
 /// The name of an `enum class` value; empty for a value that has none. A named value is found when it lies
-/// between -1 and 32 or is a single bit.
+/// in the enum's `EnumSpan` or is a single bit.
 template <class Enum>
 constexpr std::string_view EnumName(Enum value) {
     const auto& named = Detail::Enumerators<Enum>;

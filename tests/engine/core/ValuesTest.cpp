@@ -88,6 +88,24 @@ TEST(NamesTest, FlagsAreNamedWhateverTheirSizeAndGoInValueOrder) {
     EXPECT_EQ(EnumName(static_cast<Flag>(65)), "");
 }
 
+enum class Room { None = 0, Hall = 101, Attic = 305, Cellar = 899 };
+
+}  // namespace
+
+template <>
+struct Engine::EnumSpan<Room> {
+    static constexpr int least = 0;
+    static constexpr int most = 899;
+};
+
+namespace {
+
+TEST(NamesTest, AnEnumNumberedBeyondTheCountedValuesIsNamedInTheSpanItGives) {
+    EXPECT_THAT(EnumValues<Room>(), ElementsAre(Room::None, Room::Hall, Room::Attic, Room::Cellar));
+    EXPECT_EQ(ParseEnum<Room>("Cellar"), Room::Cellar);
+    EXPECT_EQ(EnumName(static_cast<Room>(102)), "");
+}
+
 using RandomTest = EngineTest;
 
 TEST_F(RandomTest, TheSeedAloneDecidesTheSharedDraws) {
