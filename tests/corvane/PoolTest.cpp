@@ -88,7 +88,8 @@ TEST_F(PoolTest, AMissingTemplateComponentOrManagerIsReported) {
     EXPECT_FALSE(Pool(PoolSettings("Holes", {{Template(), 100}}, 1, true)).GetPooledObject());
     EXPECT_FALSE(PoolGeneric<Shot>(PoolSettings(Stone, 1, true)).GetPooledComponent());
     LoadScene("Bare");
-    EXPECT_TRUE(Pool(PoolSettings(Arrow, 1, true)).GetPooledObject());
+    EXPECT_TRUE(Pool(PoolSettings(Arrow, 3, true)).GetPooledObject());  // Its objects go uncounted.
+    EXPECT_FALSE(PoolManager::AddPool(PoolSettings(Stone, 1, true)));
     EXPECT_THAT(TakeErrors(), ElementsAre("[PoolManager] There's no attached prefab at pool: \"Empty\"",
                                           "[PoolManager] There's not attached prefab at pool: \"Holes\"",
                                           "There's no attached component of type: Shot on prefab at pool called: Stone",
@@ -97,7 +98,8 @@ TEST_F(PoolTest, AMissingTemplateComponentOrManagerIsReported) {
 
 TEST_F(PoolTest, TheManagerFillsAndKeepsItsScenesPools) {
     LoadScene("Stocked", [](SceneObject& root) {
-        root.AddChild("Pools").Add<PoolManager>().poolsList.emplace_back(PoolSettings(Arrow, 3, true));
+        root.AddChild("Pools").Add<PoolManager>().poolsList.push_back(
+            std::make_shared<Pool>(PoolSettings(Arrow, 3, true)));
     });
     EXPECT_EQ(PoolManager::SpawnedObjectsAmount(), 3);
     Pool* arrows = PoolManager::GetPoolByName("Arrow");
@@ -115,6 +117,23 @@ TEST_F(PoolTest, TheManagerFillsAndKeepsItsScenesPools) {
     EXPECT_FALSE(PoolManager::GetPoolByName("Arrow"));
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[Pool manager] Adding a new pool failed."),
                                           "[PoolManager] Not found pool with name: 'Arrow'"));
+}
+
+TEST_F(PoolTest, AnAddedPoolIsTheCallersOwnAndLastsWhileTheManagerKeepsIt) {
+    auto shots = std::make_shared<PoolGeneric<Shot>>(PoolSettings("Shots", Arrow, 2, true));
+    PoolManager::AddPool(shots);
+    EXPECT_EQ(PoolManager::GetPoolByName("Shots"), shots.get());
+    int filled = 0;
+    shots->ForEach([&](Shot&) { ++filled; });
+    EXPECT_EQ(filled, 2);
+
+    const std::weak_ptr<Pool> watch = shots;
+    shots.reset();
+    auto* kept = dynamic_cast<PoolGeneric<Shot>*>(PoolManager::GetPoolByName("Shots"));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->GetPooledComponent());
+    PoolManager::DestroyPool(*kept);
+    EXPECT_TRUE(watch.expired());
 }
 
 TEST_F(PoolTest, ComponentPoolsKeepTheirOrderThroughLossesAndGrowth) {

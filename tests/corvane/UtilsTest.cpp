@@ -1,6 +1,7 @@
 #include <set>
 
 #include "corvane/camera/VirtualCameraCase.h"
+#include "corvane/modules/control/UIGamepadButton.h"
 #include "corvane/utils/Attributes.h"
 #include "corvane/utils/Duo.h"
 #include "corvane/utils/EnumUtils.h"
@@ -51,8 +52,10 @@ TEST_F(UtilsTest, FieldsAreReachedByNameUnderTheirOwnFlagsOnly) {
 
 TEST_F(UtilsTest, DrawsCoverTheirRangeAndNoMore) {
     std::set<CameraType> drawn;
+    std::set<UIGamepadButtonTag> flags;
     for (int i = 0; i < 100; ++i) {
         drawn.insert(EnumUtils::GetRandomEnum<CameraType>());
+        flags.insert(EnumUtils::GetRandomEnum<UIGamepadButtonTag>());
         const Vec3 point = DuoVector3{{0, 5, -2}, {1, 5, -1}}.Random();
         EXPECT_TRUE(Near(point, {0.5F, 5, -1.5F}, 0.71F));
         const Colour32 grey = DuoColor{{0, 0, 0, 255}, {200, 200, 200, 255}}.RandomBetween();
@@ -61,6 +64,8 @@ TEST_F(UtilsTest, DrawsCoverTheirRangeAndNoMore) {
     EXPECT_EQ(drawn.size(), 5);
     EXPECT_EQ(*drawn.begin(), EnumUtils::GetDefaultEnum<CameraType>());
     EXPECT_FALSE(EnumUtils::IsEnumValid(CameraType{}));
+    EXPECT_EQ(flags.size(), 10);
+    EXPECT_TRUE(EnumUtils::IsEnumValid(UIGamepadButtonTag::GameOver));
     EXPECT_EQ((IntToggle{false, 7}.Handle(3)), 3);
 }
 

@@ -5,9 +5,9 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointer.h"
 #include "playtest/Session.h"
+#include "playtest/Sight.h"
 
 using namespace Engine;
 
@@ -21,14 +21,6 @@ constexpr float LeastVisibleAlpha = 0.5F;
 constexpr float AimInWorld = 3;
 /// Where a finger tries, as fractions of its target's width and height: the middle first.
 constexpr std::array AimFractions{0.5F, 0.25F, 0.75F, 0.08F, 0.92F};
-
-float Opacity(ObjectRef object) {
-    float alpha = 1;
-    for (; object; object = object->Parent()) {
-        if (const auto group = object->Get<CanvasGroup>()) alpha *= group->alpha;
-    }
-    return alpha;
-}
 
 Rect AreaOnScreen(const SceneObject& target) {
     if (const auto rectangle = target.Get<RectTransform>()) return rectangle->ScreenRect();

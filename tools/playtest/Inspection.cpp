@@ -1,6 +1,7 @@
 #include "playtest/Inspection.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
@@ -12,10 +13,14 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectClip.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SvgFile.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
+#include "game/guides/TutorialMask.h"
+#include "game/guides/View_TutorialPage.h"
 #include "playtest/Controls.h"
 #include "playtest/Finger.h"
+#include "playtest/Sight.h"
 
 using namespace Engine;
 
@@ -63,10 +68,14 @@ Rect InkOf(const Text& text) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
+/// A text that stands in the world, over a tile.
+bool IsSign(const Text& text) {
+    return UiTree::RootOf(*text.Object().GetInParents<Canvas>()).Mode() == CanvasMode::World;
+}
+
 std::string FlawOf(const Text& text) {
     if (text.Overflows()) return Fmt("\"{}\" overflows", text.GetText());
-    const bool isSign = UiTree::RootOf(*text.Object().GetInParents<Canvas>()).Mode() == CanvasMode::World;
-    if (isSign || Encloses(WholeScreen(), InkOf(text)) || IsScrolledAway(text.Object(), InkOf(text))) return {};
+    if (IsSign(text) || Encloses(WholeScreen(), InkOf(text)) || IsScrolledAway(text.Object(), InkOf(text))) return {};
     return Fmt("\"{}\" is cut off by the screen's edge", text.GetText());
 }
 
@@ -102,7 +111,114 @@ std::string FlawOfControl(const ObjectRef& control) {
     return covers.empty() ? "cannot be hit" : "is covered by " + PathOf(*covers.front());
 }
 
+/// Whether a graphic can be seen at all.
+bool IsVisible(const Graphic& graphic) {
+    constexpr float LeastVisibleAlpha = 0.1F;
+    return graphic.IsShown() && graphic.colour.a * Opacity(graphic.Object()) >= LeastVisibleAlpha;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+}
+
+Rect BoundsOf(const std::vector<Vec2>& points) {
+    Vec2 low = points.front();
+    Vec2 high = points.front();
+    for (const Vec2 point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+/// A picture as it is drawn, to tell where it covers what lies under it.
+class Silhouette {
+public:
+    explicit Silhouette(const Image& picture)
+        : m_shape(picture.Rectangle()), m_raster(SvgFile::Named(picture.sprite.Name()).Rasterise(Resolution)) {}
+
+    /// Whether any part of the area lies under an opaque pixel, seen a few pixels apart.
+    bool Covers(const Rect& area) const {
+        constexpr float Step = 2;
+        for (float y = area.y; y <= area.Max().y; y += Step) {
+            for (float x = area.x; x <= area.Max().x; x += Step) {
+                if (IsOpaqueAt({x, y})) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int Resolution = 64;
+
+    bool IsOpaqueAt(Vec2 point) const {
+        constexpr std::uint8_t Opaque = 128;
+        const Rect local = m_shape.LocalRect();
+        const Vec2 share = (m_shape.ScreenToLocal(point) - local.Min()) / local.Size();
+        if (share.x < 0 || share.x >= 1 || share.y < 0 || share.y >= 1) return false;
+        // Rows run from the top.
+        const Vec2i pixel{static_cast<int>(share.x * static_cast<float>(m_raster.size.x)),
+                          static_cast<int>((1 - share.y) * static_cast<float>(m_raster.size.y))};
+        const std::size_t index = static_cast<std::size_t>(std::min(pixel.y, m_raster.size.y - 1) * m_raster.size.x +
+                                                           std::min(pixel.x, m_raster.size.x - 1));
+        return m_raster.pixels[index].a >= Opaque;
+    }
+
+    const RectTransform& m_shape;
+    Raster m_raster;
+};
+
+/// What can be seen of an object and all in it.
+std::optional<Rect> DrawnArea(const SceneObject& object) {
+    std::vector<Vec2> corners;
+    for (const Ref<Image>& image : object.GetAllInChildren<Image>()) {
+        if (!IsVisible(*image)) continue;
+        const Rect area = image->Rectangle().ScreenRect();
+        corners.insert(corners.end(), {area.Min(), area.Max()});
+    }
+    for (const Ref<Text>& text : object.GetAllInChildren<Text>()) {
+        if (!IsVisible(*text) || text->GetText().empty()) continue;
+        const Rect ink = InkOf(*text);
+        corners.insert(corners.end(), {ink.Min(), ink.Max()});
+    }
+    return corners.empty() ? std::nullopt : std::optional(BoundsOf(corners));
+}
+
 }  // namespace
+
+std::vector<std::string> FlawsOfHighlight(const std::vector<ObjectRef>& highlighted) {
+    const auto shown = Shown<View_TutorialPage>();
+    const ObjectRef window = shown ? shown->m_tutorialMask->maskImage->Object().Find("Window") : nullptr;
+    if (!window || !window->IsActiveInTree()) return {"the highlight is not shown"};
+    const View_TutorialPage& overlay = *shown;
+    const Rect lit = window->Get<RectTransform>()->ScreenRect();
+
+    std::vector<std::string> flaws;
+    for (const ObjectRef& part : highlighted) {
+        const auto area = DrawnArea(*part);
+        if (!area) {
+            flaws.push_back(Fmt("{} cannot be seen", PathOf(*part)));
+        } else if (!Encloses(lit, *area)) {
+            flaws.push_back(Fmt("{} is not wholly in the highlight", PathOf(*part)));
+        }
+    }
+    std::vector<Silhouette> finger;
+    for (const Ref<Image>& picture : overlay.m_guideFingers->GetAllInChildren<Image>()) {
+        if (IsVisible(*picture) && picture->sprite) finger.emplace_back(*picture);
+    }
+    for (const Ref<Text>& text : Scenes::FindAll<Text>()) {
+        const bool isOverlays = text->Object().IsInside(overlay.Object());
+        if (!IsVisible(*text) || text->GetText().empty() || isOverlays || IsSign(*text)) continue;
+        const Rect ink = InkOf(*text);
+        if (!Overlap(lit, ink)) continue;
+        if (!Encloses(lit, ink)) {
+            flaws.push_back(Fmt("\"{}\" is cut by the highlight's edge", text->GetText()));
+        } else if (std::ranges::any_of(finger, [&](const Silhouette& hand) { return hand.Covers(ink); })) {
+            flaws.push_back(Fmt("\"{}\" is under the finger", text->GetText()));
+        }
+    }
+    return flaws;
+}
 
 std::vector<std::string> FlawsOnScreen() {
     std::vector<std::string> flaws;

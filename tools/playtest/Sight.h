@@ -3,6 +3,7 @@
 #include "corvane/pages/UIController.h"
 #include "corvane/pages/UIPage.h"
 #include "engine/core/Scenes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/battle/pages/View_GamePage.h"
 #include "game/data/SceneNames.h"
 #include "game/guides/GuideManager.h"
@@ -20,6 +21,15 @@ Engine::Ref<Page> Shown() {
     if (!Corvane::UIController::HasPage<Page>()) return {};
     const Engine::Ref<Page> page = Corvane::UIController::GetPage<Page>();
     return page->IsPageDisplayed() ? page : nullptr;
+}
+
+/// How much of an object shows through the fading of the groups that it is in.
+inline float Opacity(Engine::ObjectRef object) {
+    float alpha = 1;
+    for (; object; object = object->Parent()) {
+        if (const auto group = object->Get<Engine::CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
 }
 
 inline bool IsBossAnnounced() { return Shown<View_GamePage>() && View_GamePage::Current().m_objBossTip->IsActive(); }

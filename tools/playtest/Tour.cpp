@@ -7,8 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/LoadingScene.h"
 #include "game/battle/GameSpeed.h"
+#include "game/battle/PlayerBase.h"
 #include "game/battle/pages/SettlementPages.h"
 #include "game/battle/pages/View_GamePage.h"
 #include "game/battle/pages/View_RevelationSkillPage.h"
@@ -17,8 +19,10 @@
 #include "game/battle/units/RoleEntity.h"
 #include "game/battle/waves/AreaManager.h"
 #include "game/battle/waves/EnemySpawnPoint.h"
+#include "game/data/ConstStrings.h"
 #include "game/data/GameData.h"
 #include "game/data/Tables.h"
+#include "game/guides/TutorialMask.h"
 #include "game/guides/View_TutorialPage.h"
 #include "game/menus/EnhanceManager.h"
 #include "game/menus/View_ComicPage.h"
@@ -36,6 +40,7 @@
 #include "game/skills/Item_CardSkill.h"
 #include "game/skills/View_LevelUpPage.h"
 #include "playtest/BattlePlayer.h"
+#include "playtest/MenuPlayer.h"
 #include "playtest/PreparedSave.h"
 #include "playtest/Session.h"
 #include "playtest/Sight.h"
@@ -90,17 +95,46 @@ bool IsFightOn(int tiles) {
     return !GameSpeed::IsPaused() && fighting >= tiles && std::ssize(Spawner().enemies) >= Crowd;
 }
 
+/// Whether a guide's finger and square stand on the control, with no dialogue before them.
+bool IsPointedAt(const ObjectRef& control) {
+    const auto overlay = Shown<View_TutorialPage>();
+    if (!overlay || overlay->IsWaitDialogue() || !overlay->m_guideFingers->IsActiveInTree() || !control) return false;
+    const Image& square = *overlay->m_tutorialMask->maskImage;
+    constexpr float Pixel = 1;
+    return square.IsShown() && Distance(square.Rectangle().ScreenRect().Centre(),
+                                        control->Get<RectTransform>()->ScreenRect().Centre()) < Pixel;
+}
+
+/// The guides' saves: as far as the map, with the gift for the maps before it still to be claimed, and with
+/// only the guides of the battle behind the player.
+void OpenMenusAt(Session& session, int map) {
+    session.Reinstall();
+    PrepareSave({.map = map, .isUpgraded = false, .areGuidesFinished = false});
+    SaveStore::Current().Save(ConstStrings::LevelRewardClaimed, 0);
+    GameData::Init();
+    for (const GuideType guide : {GuideType::FirstBuy, GuideType::SecondBuy, GuideType::FirstUpgrade}) {
+        GameData::FinishGuide(guide);
+    }
+    Scenes::Load(SceneNames::Main);
+    session.Step();
+    session.Step();  // A scene sets itself up in its first frame.
+}
+
+Ref<UI_EnhanceCell> FirstRung() { return PageOf<View_EnhancePage>().FirstCell(); }
+
 }  // namespace
 
 void Tour::VisitPages() {
     VisitFirstStart();
     VisitDrag();
+    VisitBattleGuides();
     VisitFirstBoss();
     VisitBattlePages();
     VisitMenus();
     VisitCatalogue();
     VisitLadder();
     VisitDefeat();
+    VisitMenuGuides();
 }
 
 void Tour::VisitMaps() {
@@ -120,14 +154,13 @@ void Tour::VisitFirstStart() {
     Scenes::Load(SceneNames::Start);
     m_session.Step();
     Await([] { return Scenes::FindFirst<LoadingScene>()->m_slider->Value() > 0.4F; }, "the loading bar");
-    m_visit("start");
+    m_visit("start", {});
 
     Await(IsShown<View_TutorialPage>, "the first guide");
     const View_TutorialPage& guide = PageOf<View_TutorialPage>();
     BattlePlayer player(m_session, Companion);
     Stop("guide-dialogue");
-    player.Act();
-    Stop("guide-tap");
+    StopAtHighlight(player, "guide-tap", [] { return Highlighted{View_GamePage::Current().BuyBtnObj()}; });
     player.ActUntil([&] { return guide.IsWaitDialogue(); }, LongestWaitSeconds, "the second dialogue");
     player.Act();
     Await([&] { return guide.DragFinger()->IsActive(); }, "the dragging hand");
@@ -149,6 +182,49 @@ void Tour::VisitDrag() {
     m_finger.MoveTo(*from);
     Stop("drag-preview");
     m_finger.Release(*from);
+}
+
+void Tour::VisitBattleGuides() {
+    BattlePlayer player(m_session, Companion);
+    StopAtHighlight(player, "guide-second-buy", [] { return Highlighted{View_GamePage::Current().BuyBtnObj()}; });
+    StopAtHighlight(player, "guide-upgrade", [] { return Highlighted{View_GamePage::Current().UpgradeBtnObj()}; });
+}
+
+void Tour::VisitMenuGuides() {
+    const auto start = [] { return Highlighted{PageOf<View_MapPage>().BtnStart()}; };
+    const auto tab = [](int tab) { return [tab] { return Highlighted{Tab(tab)}; }; };
+
+    OpenMenusAt(m_session, 2);
+    MenuPlayer player(m_session, Companion);
+    StopAtHighlight(player, "guide-new-hero", start);
+
+    OpenMenusAt(m_session, 3);
+    StopAtHighlight(player, "guide-gift", [] {
+        const auto& page = PageOf<View_MapPage>();
+        return Highlighted{page.BtnGift(), page.m_txtGiftDesc->Object()};
+    });
+    StopAtHighlight(player, "guide-enhance-tab", tab(View_ShellPage::EnhanceTab));
+    StopAtHighlight(player, "guide-rung",
+                    [] { return FirstRung() ? Highlighted{FirstRung()->item_color} : Highlighted{}; });
+    StopAtHighlight(player, "guide-rung-buy",
+                    [] { return FirstRung() ? Highlighted{FirstRung()->BtnUpgrade()} : Highlighted{}; });
+    StopAtHighlight(player, "guide-map-tab", tab(View_ShellPage::MapTab));
+
+    OpenMenusAt(m_session, 5);
+    const auto card = [](Ref<UI_CardCatalogCell> (View_CardCatalogPage::*find)() const) {
+        return [find] {
+            const auto cell = (PageOf<View_CardCatalogPage>().*find)();
+            return cell ? Highlighted{cell->BtnShowPopup(), cell->m_imgRarityBg->Object()} : Highlighted{};
+        };
+    };
+    StopAtHighlight(player, "guide-catalogue-tab", tab(View_ShellPage::CatalogTab));
+    StopAtHighlight(player, "guide-new-card", card(&View_CardCatalogPage::IceCard));
+    StopAtHighlight(player, "guide-equip", [] {
+        const auto cell = PageOf<View_CardCatalogPage>().IceCard();
+        return cell ? Highlighted{cell->EquipBtn()} : Highlighted{};
+    });
+    StopAtHighlight(player, "guide-replaced-card", card(&View_CardCatalogPage::ArcherCard));
+    StopAtHighlight(player, "guide-last-start", start);
 }
 
 void Tour::VisitFirstBoss() {
@@ -235,6 +311,10 @@ void Tour::VisitDefeat() {
     Tap(View_GamePage::Current().m_btnStop);
     Stop("pause");
     Tap(PageOf<View_SettingPage>().m_btnClose);
+    const PlayerBase& crystal = PlayerBase::Instance();
+    if (!m_session.RunUntil([&] { return crystal.CurrentHealth() < crystal.MaxHealth(); }, LongestBattleSeconds))
+        m_session.GiveUp("no monster reaches the crystal");
+    Stop("crystal-hit", 0.1F);
     if (!m_session.RunUntil(&BattlePlayer::IsOver, LongestBattleSeconds))
         m_session.GiveUp("an idle player never loses");
     Stop("defeat");
@@ -286,9 +366,18 @@ void Tour::VisitHeroes(const std::vector<RoleType>& heroes) {
     }
 }
 
-void Tour::Stop(std::string_view name, float seconds) {
+void Tour::Stop(std::string_view name, float seconds, const Highlighted& highlighted) {
     m_session.Run(seconds);
-    m_visit(name);
+    m_visit(name, highlighted);
+}
+
+void Tour::StopAtHighlight(Player& player, std::string_view name, const std::function<Highlighted()>& highlighted) {
+    const auto isPointedAt = [&] {
+        const Highlighted things = highlighted();
+        return !things.empty() && IsPointedAt(things.front());
+    };
+    player.ActUntil(isPointedAt, LongestBattleSeconds, Fmt("the highlight of {}", name));
+    Stop(name, 1, highlighted());
 }
 
 void Tour::Tap(ObjectRef control) {

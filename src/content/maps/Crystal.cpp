@@ -66,12 +66,17 @@ ParticleDefinition Splinters(int count, float size) {
             .colours = {Cyan, Ice, Sky}};
 }
 
+// A hit has to be seen at a glance in the corner of a phone's screen while the eyes are on the fight: the
+// jewel flashes white, then a washed-out red, swells and is knocked sideways, and sheds a spray of chips.
 void AddCues(RoleEntity& holder, SceneObject& body) {
     SceneObject& root = holder.Object();
     auto& hit = root.Add<Cue>();
-    hit.tracks = {Track::Tint(body, {{0, Red}, {0.4F, White}}), Track::Turn(body, Axis::Forward, Shake(7, 0.4F))};
+    hit.tracks = {
+        Track::Flash(body, {{0, 1}, {0.15F, 0.45F}, {0.55F, 0}}), Track::Tint(body, {{0.1F, Red}, {0.6F, White}}),
+        Track::Scale(body, {{0, 1.3F}, {0.35F, 1, Easing::Out}}), Track::Move(body, Axis::Right, Shake(1.6F, 0.45F)),
+        Track::Turn(body, Axis::Forward, Shake(14, 0.5F))};
     hit.sounds = {{SoundBank::CrystalHit}};
-    hit.particles = {{AddParticles(root, "Chips", Splinters(7, 1.2F))}};
+    hit.particles = {{AddParticles(root, "Chips", Splinters(16, 2))}};
     holder.CueHitFeedback = hit;
 
     constexpr float BreakAt = 0.3F;

@@ -14,10 +14,14 @@ using namespace Ui;
 
 constexpr Colour Shade = Palette::Ink.WithAlpha(0.6F);
 
-/// Shades all of the screen but the highlight square and a margin round it.
+/// Shades all of the screen but the highlight square and a margin round it: its window, which the pages lay
+/// out what the guides point at to fit.
 TutorialMask& AddHighlight(SceneObject& page) {
+    constexpr float Margin = 60;
+    constexpr float SpotlightRim = 4;  ///< Of the sprite, outside its hole.
     Image& square = Icon(page, "Highlight", {}, At({}, {120, 120}), Colours::Clear);
-    SceneObject& lit = Panel(square.Object(), "Lit", "spotlight", Fill(Insets::All(-42)), Shade).Object();
+    SceneObject& window = Node(square.Object(), "Window", Fill(Insets::All(-Margin)));
+    SceneObject& lit = Panel(window, "Lit", "spotlight", Fill(Insets::All(-SpotlightRim)), Shade).Object();
 
     constexpr float Far = 5000;
     const auto shade = [&lit](Frame frame) { Icon(lit, "Shade", {}, frame, Shade); };
@@ -42,9 +46,13 @@ SceneObject& AddHand(SceneObject& parent, Vec2 tip) {
     return hand;
 }
 
+/// It taps below and to the right of the middle of what it points at, where the pages keep words clear of it,
+/// and inside the smaller squares of the guides. Turned, it taps above and to the left. The hand is a little
+/// smaller than the others, so that most of it stays on the screen beside the bars and the screen's edges.
 SceneObject& AddTappingFinger(SceneObject& page) {
     SceneObject& finger = Node(page, "Finger", At({}, {}));
-    SceneObject& hand = AddHand(finger, {28, 6});
+    SceneObject& hand = AddHand(finger, {72, -60});
+    hand.SetLocalScale(Vec3(0.85F));
     AddIdleCue(finger, {Track::Move(hand, {0.8F, -0.6F, 0}, Pulse(36, 0, 0.8F)),
                         Track::Scale(hand, Pulse(1.05F, 0.92F, 0.8F))});
     return finger;

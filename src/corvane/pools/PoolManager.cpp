@@ -26,13 +26,13 @@ Ref<PoolManager> PoolManager::InitSingletone(Ref<PoolManager> manager) {
         return {};
     }
     Instance() = manager;
-    for (Pool& pool : manager->poolsList) manager->poolsDictionary.TryAdd(pool.Name(), &pool);
-    for (Pool& pool : manager->poolsList) pool.Initialize();
+    for (const auto& pool : manager->poolsList) manager->poolsDictionary.TryAdd(pool->Name(), pool.get());
+    for (const auto& pool : manager->poolsList) pool->Initialize();
     return manager;
 }
 
 SceneObject& PoolManager::SpawnObject(const Template& prefab, ObjectRef parent) {
-    if (const auto manager = InitSingletone()) ++manager->spawnedObjectAmount;
+    if (Instance()) ++Instance()->spawnedObjectAmount;
     return prefab.Instantiate({.parent = parent});
 }
 
@@ -48,19 +48,19 @@ Pool* PoolManager::GetPoolByName(std::string_view name) {
 
 Pool* PoolManager::AddPool(const PoolSettings& settings) {
     const auto manager = InitSingletone();
-    return manager ? &manager->Adopt(Pool(settings)) : nullptr;
+    return manager ? &manager->Adopt(std::make_shared<Pool>(settings)) : nullptr;
 }
 
-void PoolManager::AddPool(Pool pool) {
+void PoolManager::AddPool(std::shared_ptr<Pool> pool) {
     if (const auto manager = InitSingletone()) manager->Adopt(std::move(pool));
 }
 
-Pool& PoolManager::Adopt(Pool pool) {
-    if (Pool* registered = poolsDictionary.ValueOrDefault(pool.Name())) {
-        Log::Error("[Pool manager] Adding a new pool failed. Name \"{}\" already exists.", pool.Name());
+Pool& PoolManager::Adopt(std::shared_ptr<Pool> pool) {
+    if (Pool* registered = poolsDictionary.ValueOrDefault(pool->Name())) {
+        Log::Error("[Pool manager] Adding a new pool failed. Name \"{}\" already exists.", pool->Name());
         return *registered;
     }
-    Pool& added = poolsList.emplace_back(std::move(pool));
+    Pool& added = *poolsList.emplace_back(std::move(pool));
     poolsDictionary[added.Name()] = &added;
     added.Initialize();
     return added;
@@ -71,14 +71,14 @@ void PoolManager::DestroyPool(Pool& pool) {
     const auto manager = Instance();
     if (!manager) return;
     if (manager->poolsDictionary.ValueOrDefault(pool.Name()) == &pool) manager->poolsDictionary.Erase(pool.Name());
-    manager->poolsList.remove_if([doomed = &pool](const Pool& listed) { return &listed == doomed; });
+    std::erase_if(manager->poolsList, [doomed = &pool](const auto& listed) { return listed.get() == doomed; });
 }
 
 bool PoolManager::PoolExists(std::string_view name) { return Instance() && Instance()->poolsDictionary.Contains(name); }
 
 void PoolManager::Unload() {
     if (!Instance()) return;
-    for (Pool& pool : Instance()->poolsList) pool.ReturnToPoolEverything(true);
+    for (const auto& pool : Instance()->poolsList) pool->ReturnToPoolEverything(true);
 }
 
 void PoolManager::RemoveAllNullObjects() {
@@ -88,7 +88,7 @@ void PoolManager::RemoveAllNullObjects() {
 
 Pool* PoolManager::PoolAt(int index) {
     if (!Instance() || !CoreExtensions::IsInRange(Instance()->poolsList, index)) return nullptr;
-    return &*std::next(Instance()->poolsList.begin(), index);
+    return Instance()->poolsList[index].get();
 }
 
 bool PoolManager::IsAllPrefabsAssignedAtPool(int index) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "corvane/pools/Pool.h"
 #include "engine/core/OrderedMap.h"
@@ -12,18 +13,21 @@ namespace Corvane {
 /// Counts the objects that all pools make, and keeps the scene's named pools.
 class PoolManager : public Engine::Component {
 public:
-    std::list<Pool> poolsList;  ///< Filled as soon as the manager is created.
+    std::vector<std::shared_ptr<Pool>> poolsList;  ///< Filled as soon as the manager is created.
 
+    /// Counts the copy, when the scene has a manager.
     static Engine::SceneObject& SpawnObject(const Engine::Template& prefab, Engine::ObjectRef parent);
     static int SpawnedObjectsAmount();
     /// Where the objects of a pool without a container go back to.
     static Engine::ObjectRef ObjectsContainerTransform();
 
-    // The manager owns these pools: do not keep the pointers. They are null without a manager.
+    // The manager keeps its pools until they are destroyed or it is: do not keep the pointers. They are null
+    // without a manager.
     static Pool* GetPoolByName(std::string_view name);
     /// Fills and registers a new pool. If the name is taken, gives the pool that has it.
     static Pool* AddPool(const PoolSettings& settings);
-    static void AddPool(Pool pool);
+    /// Fills and registers the caller's own pool, which the manager then shares, unless the name is taken.
+    static void AddPool(std::shared_ptr<Pool> pool);
     static void DestroyPool(Pool& pool);
     static bool PoolExists(std::string_view name);
 
@@ -39,7 +43,7 @@ private:
     /// The scene's manager: the one registered, else the one given, else the first found.
     static Engine::Ref<PoolManager> InitSingletone(Engine::Ref<PoolManager> manager = {});
     static Pool* PoolAt(int index);
-    Pool& Adopt(Pool pool);
+    Pool& Adopt(std::shared_ptr<Pool> pool);
 
     Engine::OrderedMap<std::string, Pool*> poolsDictionary;  ///< Into `poolsList`.
     int spawnedObjectAmount = 0;

@@ -3,7 +3,7 @@
 #include "corvane/CoreExtensions.h"
 #include "engine/core/Names.h"
 
-/// For enumerations within the range that `Engine::EnumName` knows.
+/// Over the named values that `Engine::EnumName` finds.
 namespace Corvane::EnumUtils {
 
 template <class T>

@@ -54,7 +54,7 @@ Routine GuideManager::ShowFirstPlayerGuide1() {
     if (const auto countdown = AreaManager::Instance().EnemySpawnPoint()->countdownUI) {
         countdown->Object().SetActive(false);
     }
-    // The waves wait for this guide, so even if it cannot go on it must count as finished.
+    // The waves wait for this guide, so if it cannot go on in a running battle it must count as finished.
     m_finishIfAbandoned = Guide;
     co_await PointUntil(View_GamePage::Current().BuyBtnObj(), ButtonRadius, [] { return HeroesOnBoard() >= 1; });
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameSpeed.h"
+#include "game/battle/LevelManager.h"
 #include "game/data/GameData.h"
 #include "game/data/TallyWrap.h"
 #include "game/guides/View_TutorialPage.h"
@@ -37,7 +38,8 @@ void GuideManager::Abandon() {
     m_tutorialPage->HideAllGuide();
     m_tutorialPage->DragFinger()->SetActive(false);
     GameSpeed::Release(*this);
-    if (m_finishIfAbandoned) GameData::FinishGuide(*m_finishIfAbandoned);
+    // Only while the battle runs: one that has ended shows the guide again in the next.
+    if (m_finishIfAbandoned && LevelManager::Instance().IsGameActive()) GameData::FinishGuide(*m_finishIfAbandoned);
 }
 
 void GuideManager::Report(GuideType guideType, int step) {

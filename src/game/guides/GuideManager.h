@@ -74,5 +74,5 @@ private:
 
     Engine::Ref<View_TutorialPage> m_tutorialPage;
     Engine::RoutineHandle m_script;
-    std::optional<GuideType> m_finishIfAbandoned;
+    std::optional<GuideType> m_finishIfAbandoned;  ///< Counts as finished when given up in a running battle.
 };

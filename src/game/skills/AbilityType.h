@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Names.h"
+
 /// The effect that a skill gives or upgrades: 100 times its hero's `RoleType`, plus the effect's number.
 enum class AbilityType {
     None = 0,
@@ -62,4 +64,11 @@ enum class AbilityType {
     Chain_连击 = 803,      // combo
     Chain_弹射 = 804,      // ricochet
     Chain_落雷 = 805,      // lightning strike
+};
+
+/// Its names are looked for in each hero's hundred.
+template <>
+struct Engine::EnumSpan<AbilityType> {
+    static constexpr int least = 0;
+    static constexpr int most = 899;
 };

@@ -23,7 +23,7 @@ void EventSystemExample::OnDisable() {
 void EventSystemExample::OnUpdate() {
     if (Input::WasKeyPressed('1')) EventSystem::Dispatch(EventName::OnTestEvent);
     if (Input::WasKeyPressed('2')) EventSystem::Dispatch(EventName::OnTestEvent, 2);
-    if (Input::WasKeyPressed('3')) EventSystem::Dispatch(EventName::OnTestEvent, 3, std::string("value"));
+    if (Input::WasKeyPressed('3')) EventSystem::Dispatch(EventName::OnTestEvent, 3, "value");
     if (Input::WasKeyPressed(' ')) EventSystem::Log();
 }
 

@@ -5,11 +5,13 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "game/battle/PlayerBase.h"
 #include "game/battle/pages/HeroDisplay.h"
 #include "game/battle/pages/SettlementPages.h"
 #include "game/battle/pages/UI_GameRoleCard.h"
@@ -177,6 +179,38 @@ TEST_F(BattlePagesTest, TheIconSetsHoldEveryNameThatPagesAskFor) {
     for (const auto* set : {&icons.CharacterFullCardIcon, &icons.UpgradeCardIcon, &icons.SkillRarityIcon}) {
         for (const Sprite& sprite : *set) EXPECT_NO_THROW(sprite.Check());
     }
+}
+
+// Seen on a phone held at arm's length, with the eyes on the fight: the life swells, the loss stands out in large
+// type, and the crystal swells and is knocked aside.
+TEST_F(BattlePagesTest, ACrystalHitCanBeSeenAtAGlanceOnAPhone) {
+    OpenGame();
+    Screen::Current().width = 540;
+    Screen::Current().height = 960;
+    Run(0.5F);
+    const SceneObject& life = Hud().m_txtBaseHealth->Object();
+    const Text& loss = *Hud().m_txtDamage;
+    const SceneObject& jewel = *PlayerBase::Instance().Object().Find("Body");
+    const auto onScreen = [&] { return Vec2(Camera::Main()->WorldToScreen(jewel.Position())); };
+    const Vec2 rest = onScreen();
+
+    PlayerBase::Instance().TakeDamage(1);
+    float lifeScale = 1;
+    float jewelScale = 1;
+    float jolt = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        lifeScale = std::max(lifeScale, life.LocalScale().x);
+        jewelScale = std::max(jewelScale, jewel.LocalScale().x);
+        jolt = std::max(jolt, Distance(onScreen(), rest));
+    }
+    // Half a second on, when it has stopped popping.
+    EXPECT_EQ(loss.GetText(), "-1");
+    EXPECT_EQ(loss.colour.a, 1);
+    EXPECT_GE(loss.TextSize().y * loss.Object().WorldScale().y, 960 / 20) << "pixels";
+    EXPECT_GE(lifeScale, 1.2F);
+    EXPECT_GE(jewelScale, 1.2F);
+    EXPECT_GE(jolt, 5) << "pixels";
 }
 
 TEST_F(BattlePagesTest, OnlyTheControlsTakeThePointerFromTheField) {

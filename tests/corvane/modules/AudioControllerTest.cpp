@@ -43,6 +43,31 @@ TEST_F(AudioControllerTest, OneMusicLoopsAtTheStoredVolumeThroughScenes) {
     EXPECT_EQ(music[0].Options().volume, 0.25F);
 }
 
+TEST_F(AudioControllerTest, EachSharedSourceIsListedAsPlayingMusicOrASound) {
+    SceneObject& host = Start([](Initialiser&) {});
+    AudioController controller;
+    EXPECT_TRUE(controller.CustomSources().empty());
+    EXPECT_TRUE(controller.ActiveCustomSourcesCases().empty());
+    controller.Initialise(settings, host);
+    EXPECT_EQ(controller.AudioSources().size(), 4);
+    EXPECT_TRUE(controller.ActiveMusicSources().empty());
+    EXPECT_TRUE(controller.ActiveSoundSources().empty());
+
+    AudioController::PlayMusic(Hum("Menu"));
+    AudioController::PlaySound(Hum("Click", 0.05F));
+    AudioController::PlayMusic(Hum("Game"));
+    ASSERT_EQ(controller.ActiveMusicSources().size(), 1);
+    EXPECT_EQ(controller.ActiveMusicSources()[0]->clip.Name(), "Game");
+    ASSERT_EQ(controller.ActiveSoundSources().size(), 1);
+    EXPECT_EQ(controller.ActiveSoundSources()[0]->clip.Name(), "Click");
+
+    Run(0.5F);
+    AudioController::PlaySound(Hum("Boom"));
+    ASSERT_EQ(controller.ActiveSoundSources().size(), 1);  // The click has ended.
+    EXPECT_EQ(controller.ActiveSoundSources()[0]->clip.Name(), "Boom");
+    EXPECT_EQ(Audio::Playing(AudioTrack::Music).size(), 1);
+}
+
 TEST_F(AudioControllerTest, WithoutSettingsNothingIsSetUp) {
     const SceneObject& host = StartWith(std::nullopt);
     EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("Audio Settings is NULL!")));

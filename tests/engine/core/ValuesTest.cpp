@@ -77,6 +77,35 @@ TEST(NamesTest, EnumeratorsGoByTheirNames) {
     EXPECT_EQ(EnumName(static_cast<Suit>(3)), "");
 }
 
+enum class Flag : unsigned { None = 0, Low = 1, Mid = 64, High = 256, Top = 1U << 31 };
+enum class Depth : signed char { Bottom = -128, Level = 0, Up = 64 };
+
+TEST(NamesTest, FlagsAreNamedWhateverTheirSizeAndGoInValueOrder) {
+    EXPECT_THAT(EnumValues<Flag>(), ElementsAre(Flag::None, Flag::Low, Flag::Mid, Flag::High, Flag::Top));
+    EXPECT_THAT(EnumValues<Depth>(), ElementsAre(Depth::Bottom, Depth::Level, Depth::Up));
+    EXPECT_EQ(EnumName(Flag::Top), "Top");
+    EXPECT_EQ(ParseEnum<Flag>("High"), Flag::High);
+    EXPECT_EQ(EnumName(static_cast<Flag>(65)), "");
+}
+
+enum class Room { None = 0, Hall = 101, Attic = 305, Cellar = 899 };
+
+}  // namespace
+
+template <>
+struct Engine::EnumSpan<Room> {
+    static constexpr int least = 0;
+    static constexpr int most = 899;
+};
+
+namespace {
+
+TEST(NamesTest, AnEnumNumberedBeyondTheCountedValuesIsNamedInTheSpanItGives) {
+    EXPECT_THAT(EnumValues<Room>(), ElementsAre(Room::None, Room::Hall, Room::Attic, Room::Cellar));
+    EXPECT_EQ(ParseEnum<Room>("Cellar"), Room::Cellar);
+    EXPECT_EQ(EnumName(static_cast<Room>(102)), "");
+}
+
 using RandomTest = EngineTest;
 
 TEST_F(RandomTest, TheSeedAloneDecidesTheSharedDraws) {

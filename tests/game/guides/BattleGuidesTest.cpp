@@ -87,6 +87,20 @@ TEST_F(FirstBuyTest, AQuitBeforeTheFirstWavePaysNothingAndTheGuideComesAgain) {
     EXPECT_TRUE(Tutorial().IsWaitDialogue());
 }
 
+TEST_F(FirstBuyTest, ABattleSettledBeforeThePurchaseShowsTheGuideAgain) {
+    for (const auto settle : {&LevelManager::OnLevelWin, &LevelManager::OnLevelFail}) {
+        OpenGame();
+        ReadDialogue(GuideManager::Instance().k_FirstBuyDialogue1);
+        Run(0.5F);
+        (LevelManager::Instance().*settle)();
+        Run(5);  // Long enough for the result page to cover the button the guide points at.
+        EXPECT_FALSE(GameData::IsGuideFinished(GuideType::FirstBuy));
+        RestartGame();
+    }
+    OpenGame();
+    EXPECT_TRUE(Tutorial().IsWaitDialogue());
+}
+
 TEST_F(FirstBuyTest, WithNoTileToDragToTheWavesStartAllTheSame) {
     UseMap("theme Meadow\n~~ T1 ~~\nS0 #0 C0");
     BuyAsTold();

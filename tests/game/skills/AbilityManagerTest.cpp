@@ -3,10 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "corvane/utils/EnumUtils.h"
 #include "engine/core/Application.h"
 #include "game/data/TableLoader.h"
 #include "game/skills/AbilityManager.h"
 #include "game/skills/AbilityRegistry.h"
+#include "game/skills/AbilityType.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -145,3 +147,11 @@ TEST_F(AbilityManagerTest, TheFirstCardIsDrawnByTheWeightOfItsRarity) {
 }
 
 }  // namespace
+
+TEST(AbilityTypeTest, EveryEffectIsKnownByItsNameInItsHerosHundred) {
+    EXPECT_TRUE(Corvane::EnumUtils::IsEnumValid(AbilityType::Chain_落雷));
+    EXPECT_FALSE(Corvane::EnumUtils::IsEnumValid(static_cast<AbilityType>(809)));
+    EXPECT_EQ(ParseEnum<AbilityType>("Ice_冻结"), AbilityType::Ice_冻结);
+    EXPECT_EQ(EnumName(AbilityType::Common_攻击间隔), "Common_攻击间隔");
+    EXPECT_EQ(EnumValues<AbilityType>().back(), AbilityType::Chain_落雷);
+}

@@ -17,6 +17,8 @@ public:
 
     void Hear() { m_heard += m_name; }
     void HearNumber(int number) { m_heard += std::to_string(number); }
+    void HearText(const std::string& text) { m_heard += text; }
+    void HearCount(int number, std::string_view text) { (m_heard += std::to_string(number)) += text; }
     void HearOnce() {
         Hear();
         EventSystem::RemoveListener("Bell", Bind<&Ear::HearOnce>(this));
@@ -53,6 +55,18 @@ TEST_F(EventSystemTest, CallsMatchingListenersInOrderAndRemovesTheFirstEqualOne)
     EXPECT_EQ(Ring(), "ba");
     EventSystem::RemoveAllListener();
     EXPECT_EQ(Ring(), "");
+}
+
+TEST_F(EventSystemTest, TextOfEveryKindReachesTheListenersOfText) {
+    Ear* ear = NewEar('a');
+    EventSystem::AddListener("Bell", Bind<&Ear::HearText>(ear));
+    EventSystem::AddListener("Bell", Bind<&Ear::HearCount>(ear));
+    EventSystem::Dispatch("Bell", "array ");
+    EventSystem::Dispatch("Bell", std::string_view("view "));
+    EventSystem::Dispatch("Bell", std::string("string "));
+    EventSystem::Dispatch("Bell", 2, " arrays ");
+    const char* pointer = "pointer";
+    EXPECT_EQ(Ring(pointer), "array view string 2 arrays pointer");
 }
 
 TEST_F(EventSystemTest, ADispatchWalksTheLiveList) {

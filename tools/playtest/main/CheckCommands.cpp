@@ -1,12 +1,15 @@
 #include "playtest/main/CheckCommands.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Strings.h"
 #include "playtest/Inspection.h"
 #include "playtest/Monkey.h"
+#include "playtest/Session.h"
 #include "playtest/Tour.h"
 
 using namespace Engine;
@@ -45,18 +48,35 @@ private:
     std::uint64_t m_frames = 100'000;
 };
 
+/// The guides' finger taps on and on, so the highlight is looked at over the whole of one tap.
+std::vector<std::string> FlawsOfHighlightOverATap(Session& session, const Tour::Highlighted& highlighted) {
+    constexpr int Moments = 8;
+    constexpr float SecondsApart = 0.1F;
+    std::vector<std::string> flaws;
+    for (int moment = 0; moment < Moments; ++moment) {
+        if (moment > 0) session.Run(SecondsApart);
+        for (std::string& flaw : FlawsOfHighlight(highlighted)) {
+            if (std::ranges::find(flaws, flaw) == flaws.end()) flaws.push_back(std::move(flaw));
+        }
+    }
+    return flaws;
+}
+
 class GuidedTour final : public Command {
 public:
-    GuidedTour() : Command("tour", "Visit every page, map and hero, check the layout, and with --out take pictures") {}
+    GuidedTour()
+        : Command("tour", "Visit every page, guide, map and hero, check the layout, and with --out take pictures") {}
 
     void AddOptions(CLI::App& /*command*/) override {}
 
     Verdict Run(Session& session) override {
         int stops = 0;
         int flaws = 0;
-        Tour tour(session, [&](std::string_view stop) {
+        Tour tour(session, [&](std::string_view stop, const Tour::Highlighted& highlighted) {
             session.Screenshot(Fmt("{:02}-{}", ++stops, stop));
-            const std::vector<std::string> found = FlawsOnScreen();
+            std::vector<std::string> found = FlawsOnScreen();
+            if (!highlighted.empty())
+                std::ranges::move(FlawsOfHighlightOverATap(session, highlighted), std::back_inserter(found));
             PrintAll(stop, found);
             flaws += static_cast<int>(found.size());
         });

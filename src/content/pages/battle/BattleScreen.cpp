@@ -13,18 +13,25 @@ using namespace Ui;
 
 constexpr float TopRow = -72;
 constexpr float BottomRow = 160;
+constexpr float OfferX = 150;  ///< From the middle, of the two offers.
 
+// Seen from the corner of the eye while the fight holds it: the counter jolts, its icon and number swell and the
+// number goes red until the new life shows, and the loss drops out below it in large, outlined type that reads
+// over any map. The counter keeps its size and stays put sideways, or its icon would leave the screen.
 void AddCrystalLife(View_GamePage& page) {
     Text& life = Counter(page.Object(), "Life", "icon_crystal", At(Anchor::TopLeft, {160, TopRow}, {230, 88}));
     SceneObject& pill = *life.Object().Parent();
-    Text& damage = Label(pill, "Damage", "", At({-24, -92}, {180, 90}), Heavy(76), Palette::Red.WithAlpha(0));
+    Text& damage = Label(pill, "Damage", "", At({-10, -120}, {240, 130}), Heavy(118), Palette::Coral.WithAlpha(0));
     page.m_txtBaseHealth = life;
     page.m_txtDamage = damage;
-    page.m_damageFeedback = AddCue(pill, {Track::Move(pill, Axis::Right, Shake(14, 0.4F)),
-                                          Track::Tint(life.Object(), {{0.4F, Palette::Coral}, {0.8F, Palette::White}}),
-                                          Track::Scale(damage.Object(), Ramp(1.7F, 1, 0.2F, Easing::Out)),
-                                          Track::Move(damage.Object(), Axis::Up, Ramp(0, -50, 0.9F)),
-                                          Track::Fade(damage.Object(), {{0.6F, 1}, {0.9F, 0}})});
+    const auto swell = [](float peak) { return Curve{{0, 1}, {0.08F, peak, Easing::Out}, {0.5F, 1, Easing::InOut}}; };
+    page.m_damageFeedback =
+        AddCue(pill, {Track::Scale(pill.Child(0), swell(1.2F)), Track::Scale(life.Object(), swell(1.4F)),
+                      Track::Move(pill, Axis::Up, Shake(12, 0.45F)),
+                      Track::Tint(life.Object(), {{0.05F, Palette::Red}, {0.5F, Palette::Red}, {0.8F, Palette::White}}),
+                      Track::Scale(damage.Object(), Ramp(2, 1, 0.25F, Easing::Overshoot)),
+                      Track::Move(damage.Object(), Axis::Up, {{0.5F, 0}, {1.3F, -40}}),
+                      Track::Fade(damage.Object(), {{0, 1}, {1, 1}, {1.3F, 0}})});
 }
 
 void AddTopBar(View_GamePage& page) {
@@ -81,7 +88,7 @@ struct Offer {
     SceneObject& soldOut;
 };
 
-// Nearly square, so that a guide's highlight frames the whole button.
+// Nearly square, so that a guide's highlight frames the whole button, and no wider than the highlight's window.
 Offer AddOffer(SceneObject& page, const std::string& caption, const std::string& icon, Paint paint, float x) {
     const Frame frame = At(Anchor::Bottom, {x, BottomRow}, {264, 256});
     const auto dress = [&](SceneObject& face, Colour tint) -> SceneObject& {
@@ -117,14 +124,15 @@ Offer AddOffer(SceneObject& page, const std::string& caption, const std::string&
 
 void AddShop(View_GamePage& page) {
     SceneObject& root = page.Object();
-    page.m_txtCoin = Counter(root, "Silver", "icon_silver", At(Anchor::Bottom, {-394, BottomRow}, {204, 80}));
+    // Apart enough that the highlight's window round one offer shows nothing of its neighbours.
+    page.m_txtCoin = Counter(root, "Silver", "icon_silver", At(Anchor::Bottom, {-414, BottomRow}, {204, 80}));
 
-    const Offer hero = AddOffer(root, "Summon", "icon_helmet", Paint::Green, -142);
+    const Offer hero = AddOffer(root, "Summon", "icon_helmet", Paint::Green, -OfferX);
     page.m_buyBtnObj = hero.button;
     page.m_buyBtnGrey = hero.greyed;
     page.m_buyBtnMax = hero.soldOut;
 
-    const Offer skill = AddOffer(root, "Upgrade", "icon_skill", Paint::Orange, 142);
+    const Offer skill = AddOffer(root, "Upgrade", "icon_skill", Paint::Orange, OfferX);
     page.m_upgradeBtnObj = skill.button;
     page.m_upgradeBtnGrey = skill.greyed;
     page.m_upgradeBtnMax = skill.soldOut;
@@ -132,7 +140,7 @@ void AddShop(View_GamePage& page) {
 
 void AddSpeedToggle(View_GamePage& page) {
     SceneObject& button =
-        PlainButton(page.Object(), "Speed", Paint::Blue, At(Anchor::Bottom, {404, BottomRow}, {190, 124})).Object();
+        PlainButton(page.Object(), "Speed", Paint::Blue, At(Anchor::Bottom, {420, BottomRow}, {190, 124})).Object();
     Icon(button, "icon_fast", At({-42, 7}, {60, 60}));
     page.m_btnTimeSpeed = button;
     page.m_txtTimeSpeed = Label(button, "Factor", "", At({34, 7}, {84, 70}), Heavy(56));

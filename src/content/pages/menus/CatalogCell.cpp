@@ -8,14 +8,15 @@ using namespace Engine;
 namespace Content::Ui {
 namespace {
 
-constexpr Frame BarFrame = At(Anchor::Bottom, {0, 42}, {196, 46});
+constexpr Frame BarFrame = At(Anchor::Bottom, {0, 30}, {196, 40});
 
 /// What an owned and a locked card have in common.
 SceneObject& AddFace(UI_CardCatalogCell& cell) {
     cell.m_imgRarityBg = Panel(cell.Object(), "Face", "panel_navy", Fill());
     SceneObject& face = cell.m_imgRarityBg->Object();
-    cell.m_imgCard = Icon(face, "Portrait", {}, At(Anchor::Top, {0, -124}, {216, 216}));
-    cell.m_txtName = Label(face, "Name", "", At(Anchor::Bottom, {0, 94}, {204, 50}), Heavy(42));
+    cell.m_imgCard = Icon(face, "Portrait", {}, At(Anchor::Top, {0, -96}, {184, 184}));
+    // Over the foot of the portrait, above the finger of a guide that points at the card.
+    cell.m_txtName = Label(face, "Name", "", At(Anchor::Bottom, {0, 94}, {204, 44}), Heavy(38));
     return face;
 }
 
@@ -23,13 +24,13 @@ void AddOwnedLook(UI_CardCatalogCell& cell, SceneObject& face) {
     SceneObject& button = Blocker(face, "Card", Colours::Clear).Object();
     cell.m_btnShowPopup = button.Add<Button>();
     cell.m_btnShowPopup->transition = ButtonTransition::None;
-    Image& tag = Panel(button, "Level", "bar_back", At(Anchor::TopLeft, {52, -18}, {112, 50}));
+    Image& tag = Panel(button, "Level", "bar_back", At(Anchor::TopLeft, {60, -30}, {108, 48}));
     cell.m_txtLevel = Label(tag.Object(), "Text", "", Fill({.left = 10, .right = 10}), Heavy(34), Palette::Yellow);
 
     cell.m_Slider = Bar(face, "Copies", BarFrame, Palette::Grass);
     cell.m_txtSlider = Label(cell.m_Slider->Object(), "Text", "", Fill({.left = 12, .right = 12}), Heavy(32));
 
-    cell.m_tipLevelUp = UpgradeMark(face, At(Anchor::TopRight, {-26, -30}, {76, 76}));
+    cell.m_tipLevelUp = UpgradeMark(face, At(Anchor::TopRight, {-40, -50}, {68, 68}));  // It hops up to the edge.
     AddIdleCue(*cell.m_tipLevelUp, {Hop(*cell.m_tipLevelUp)});
 }
 
@@ -41,16 +42,18 @@ void AddLockedLook(UI_CardCatalogCell& cell, SceneObject& face) {
 }
 
 SceneObject& MenuButton(SceneObject& cell, const char* caption, Paint paint, int row) {
-    const Frame frame = At(Anchor::Bottom, {0, 12 - 120 * row}, {240, 112});
+    // Narrow enough for the window of the guides' highlight round one, which must not reach the one above.
+    const Frame frame = At(Anchor::Bottom, {0, 8 - 156 * row}, {176, 104});
     SceneObject& button = TextButton(cell, caption, paint, frame, caption).Object();
     AddCue(button, {PopIn(button)}).playOnEnable = true;
     button.SetActive(false);
     return button;
 }
 
+// The arrow hops below the card, outside the window of the guides' highlight round it.
 void AddSwapLook(UI_CardCatalogCell& cell, SceneObject& face) {
     SceneObject& arrow =
-        Icon(cell.Object(), "icon_arrow", At(Anchor::Bottom, {0, -58}, {100, 100}), Palette::Yellow).Object();
+        Icon(cell.Object(), "icon_arrow", At(Anchor::Bottom, {0, -80}, {100, 100}), Palette::Yellow).Object();
     AddIdleCue(arrow, {Hop(arrow, 20)});
     arrow.SetActive(false);
     cell.m_arrow = arrow;

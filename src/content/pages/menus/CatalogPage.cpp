@@ -14,11 +14,12 @@ namespace Content::Ui {
 namespace {
 
 constexpr int Columns = EnhanceManager::DeckSize;
-constexpr Vec2 Gap{16, 26};
+/// Wide enough that the guides' highlight round a card shows nothing of its neighbours.
+constexpr Vec2 Gap{20, 26};
 constexpr float ShelfWidth = 1044;
-constexpr float DeckTop = TopBarHeight + 90;
-constexpr float DeckHeight = 480;
-constexpr float CollectionTop = DeckTop + DeckHeight + 90;
+constexpr float DeckTop = TopBarHeight + 160;
+constexpr float DeckHeight = CatalogCellSize.y + 150;
+constexpr float CollectionTop = DeckTop + DeckHeight + 140;
 constexpr float CollectionHeight = DeckHeight + Gap.y + CatalogCellSize.y;
 
 SceneObject& AddShelf(SceneObject& page, const char* title, Colour colour, Frame frame) {

@@ -84,15 +84,16 @@ void AddMedal(UI_EnhanceCell& cell) {
 /// Returns its price.
 Text& AddBuyButton(SceneObject& bubble, std::string name, Paint paint) {
     SceneObject& button =
-        PlainButton(bubble, std::move(name), paint, At(Anchor::Bottom, {0, -18}, {290, 124})).Object();
+        PlainButton(bubble, std::move(name), paint, At(Anchor::Bottom, {0, -18}, {250, 124})).Object();
     button.Get<Image>()->raycastInsets = Insets::All(-16);  // All of the guide's square.
     Icon(button, "icon_gold", At(Anchor::Left, {64, 6}, {68, 68}));
     return Label(button, "Price", "", Fill({104, 14, 24, 26}), Heavy(56));
 }
 
-/// Beside the medal, where the ends of the list cannot cut it off.
+/// Beside the medal, where the ends of the list cannot cut it off. Its words stand clear above the window of
+/// the guide's highlight round the buy button.
 void AddBubble(UI_EnhanceCell& cell) {
-    SceneObject& popup = Node(cell.Object(), "Popup", At({MedalSide / 2 + 220, 20}, {400, 310}));
+    SceneObject& popup = Node(cell.Object(), "Popup", At({MedalSide / 2 + 220, 55}, {400, 380}));
     Image& bubble = Panel(popup, "Bubble", "panel_cream", Fill());
     bubble.raycastTarget = true;
     Icon(popup, "bubble_tail", At(Anchor::Left, {-10, -20}, {48, 64}));
@@ -101,7 +102,7 @@ void AddBubble(UI_EnhanceCell& cell) {
 
     cell.UpgradePopup = popup;
     cell.txt_name = Label(popup, "Name", "", At(Anchor::Top, {0, -58}, {340, 64}), Heavy(54), Palette::Gold);
-    cell.txt_Description = Label(popup, "Description", "", Fill({28, 96, 28, 58}), Prose(40));
+    cell.txt_Description = Label(popup, "Description", "", Fill({28, 96, 28, 124}), Prose(40));
     cell.txt_Upgrade = AddBuyButton(popup, "Buy", Paint::Green);
     cell.btn_Upgrade = cell.txt_Upgrade->Object().Parent();
     cell.txt_Upgrade_grey = AddBuyButton(popup, "TooDear", Paint::Grey);

@@ -8,7 +8,9 @@ using namespace Engine;
 namespace Content::Ui {
 namespace {
 
-constexpr float ButtonRow = TabBarHeight + 180;  ///< From the bottom to the middle of the start button.
+/// From the bottom to the middle of the start button, which stands high enough that the guides' highlight round
+/// it does not reach the raised tab below.
+constexpr float ButtonRow = TabBarHeight + 216;
 
 void AddHeading(View_MapPage& page) {
     SceneObject& root = page.Object();
@@ -41,7 +43,9 @@ void AddGift(View_MapPage& page) {
     Image& box = Icon(node, "Gift", Sprite("icon_gift"), Fill());
     box.raycastTarget = true;
     SceneObject& gift = box.Object();
-    SceneObject& pill = Panel(node, "Goal", "panel_pill", At(Anchor::Bottom, {0, -28}, {250, 60})).Object();
+    // Over the foot of the box, so that the guide's highlight of the gift takes it in, and a little to the left
+    // of the finger that points at the gift.
+    SceneObject& pill = Panel(node, "Goal", "panel_pill", At(Anchor::Bottom, {-22, 4}, {216, 58})).Object();
 
     page.m_giftNode = node;
     page.m_btnGift = gift;
@@ -60,7 +64,8 @@ void AddMapPage(SceneObject& canvas) {
     AddIsland(page);
     AddHeading(page);
     AddGift(page);
-    const Frame start = At(Anchor::Bottom, {0, ButtonRow}, {500, 204});
+    // No wider than the window of the guides' highlight round it.
+    const Frame start = At(Anchor::Bottom, {0, ButtonRow}, {300, 204});
     page.m_btnStart = TextButton(page.Object(), "Start", Paint::Orange, start, "START").Object();
 }
 

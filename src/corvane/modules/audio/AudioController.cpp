@@ -87,9 +87,10 @@ void AudioController::PlayRandomMusic() {
 void AudioController::PlayMusic(const AudioClip& clip, float volumePercentage) {
     const Ref<AudioController> instance = PerRun<Statics>().instance;
     if (!instance) return;
-    for (const Ref<AudioSource>& source : instance->audioSources) {
-        if (source->track == AudioTrack::Music) source->Stop();
+    for (const Ref<AudioSource>& source : instance->activeMusicSources) {
+        if (source) source->Stop();
     }
+    instance->activeMusicSources.clear();
     instance->Play(clip, AudioType::Music, volumePercentage);
 }
 
@@ -113,7 +114,11 @@ AudioSource& AudioController::FreeSource() {
 }
 
 void AudioController::Play(const AudioClip& clip, AudioType type, float volumePercentage) {
+    for (Sources* active : {&activeSoundSources, &activeMusicSources}) {
+        std::erase_if(*active, [](const Ref<AudioSource>& source) { return !source || !source->IsPlaying(); });
+    }
     AudioSource& source = FreeSource();
+    (type == AudioType::Music ? activeMusicSources : activeSoundSources).emplace_back(source);
     source.clip = clip;
     source.loop = type == AudioType::Music;
     source.track = type == AudioType::Music ? AudioTrack::Music : AudioTrack::Sfx;
