@@ -32,9 +32,11 @@ void AddValueRow(UI_CardCatalogPopup& popup, SceneObject& panel, const char* nam
 
 void AddUpgradeButton(UI_CardCatalogPopup& popup, SceneObject& panel) {
     const Frame frame = At(Anchor::Bottom, {0, 140}, {480, 156});
-    popup.m_btnUpgrade = TextButton(panel, "Upgrade", Paint::Green, frame, "Upgrade");
+    Button& upgrade = TextButton(panel, "Upgrade", Paint::Green, frame, "Upgrade");
+    popup.m_btnUpgrade = upgrade;
 
-    Image& cover = Panel(panel, "Lock", "button_grey", frame);
+    // A grey copy over the button, part of it, so that a card that cannot be upgraded shows the button locked.
+    Image& cover = Panel(upgrade.Object(), "Lock", "button_grey", Fill());
     cover.raycastTarget = true;
     Icon(cover.Object(), "icon_lock", At(Anchor::Left, {84, 8}, {84, 84}));
     Label(cover.Object(), "Caption", "Upgrade", Fill({130, 14, 40, 28}), Heavy(64), Palette::Silver);
