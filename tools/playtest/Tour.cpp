@@ -236,7 +236,7 @@ void Tour::VisitFirstBoss() {
     }
     Stop("boss-warning", 0.3F);
     Await([] { return !IsBossAnnounced(); }, "the end of the boss warning");
-    Stop("boss", 4);
+    Stop("boss", 1);
 }
 
 void Tour::VisitBattlePages() {
