@@ -84,6 +84,8 @@ void SaveFolder::OpenDatabase() {
 }
 
 // Not the journal's: a look at it made its next write some 40 % slower.
+bool SaveFolder::IsInPlace() const { return m_lock && m_lock->IsAt(m_lockFile) && IsDatabaseInPlace(); }
+
 bool SaveFolder::IsDatabaseInPlace() const {
     return m_database && m_fileIdentity && Files::IdentityOf(m_file) == m_fileIdentity;
 }

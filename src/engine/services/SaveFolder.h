@@ -22,6 +22,9 @@ public:
     /// new database, and takes the folder again. Throws a `SaveDatabase::Error` when it cannot.
     void Write(const SaveEntries& changes, const SaveEntries& stored);
 
+    /// Whether the folder's lock and database are still the files that this program opened.
+    bool IsInPlace() const;
+
     /// What the database held when it was opened.
     const SaveEntries& EntriesAtStart() const { return m_entriesAtStart; }
     Recovery RecoveryAtStart() const { return m_recovery; }

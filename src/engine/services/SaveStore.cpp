@@ -30,6 +30,13 @@ SaveStore::SaveStore() = default;
 
 SaveStore::~SaveStore() {
     if (m_lastWriteFailed) Flush();  // There may be room by now.
+    if (m_lastWriteFailed || !m_folder || HasStopped() || m_folder->IsInPlace()) return;
+    // A folder deleted since the last write is made again before the game goes, so that what was saved stays.
+    try {
+        m_folder->Write({}, m_stored);
+    } catch (const SaveDatabase::Error& error) {
+        Log::Error("The save cannot be written: {}", error.what());
+    }
 }
 
 SaveStore& SaveStore::Current() { return PerRun<SaveStore>(); }

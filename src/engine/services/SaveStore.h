@@ -27,9 +27,9 @@ public:
     static SaveStore& Current();
 
     /// Reads the folder's save, making both if need be, and writes there from now on; should they be deleted or
-    /// replaced, the next write makes them again with all of the save. A save that cannot be read is set
-    /// aside, and the copy from the last good start takes its place. It is a `FatalError` when the folder is
-    /// unusable or another copy of the program has it open.
+    /// replaced, the next write, or closing the store, makes them again with all of the save. A save that cannot be
+    /// read is set aside, and the copy from the last good start takes its place. It is a `FatalError` when the folder
+    /// is unusable or another copy of the program has it open.
     void Open(const std::filesystem::path& folder);
 
     /// `fallback` when the key is absent, or holds a value of another type or shape, of which a copy is kept.

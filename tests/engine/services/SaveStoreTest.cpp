@@ -244,7 +244,7 @@ TEST_F(SaveStoreTest, OnAFullDiskTheSaveOpensAndAFailedWriteLandsWithTheNext) {
     EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "2"}, {"Gold", "2"}, {"Wave", "4"}}));
 }
 
-TEST_F(SaveStoreTest, WhatIsDeletedInUseIsMadeAgainAtTheNextWriteWithAllOfTheSave) {
+TEST_F(SaveStoreTest, WhatIsDeletedInUseIsMadeAgainAtTheNextWriteOrAtCloseWithAllOfTheSave) {
     for (const std::string deleted : {"", "save.db", "save.lock"}) {  // "": the whole folder
         SCOPED_TRACE(deleted);
         Restart();
@@ -259,6 +259,11 @@ TEST_F(SaveStoreTest, WhatIsDeletedInUseIsMadeAgainAtTheNextWriteWithAllOfTheSav
         EXPECT_EQ(Store().Notice(), "");
         EXPECT_EQ(folder.Read("save-backup.json"), backup);
         EXPECT_THAT(FatalErrorOf([&] { SaveStore().Open(folder.Path()); }), HasSubstr("another copy"));
+        Reopen();
+        EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "5"}, {"Gold", "2"}, {"Wave", "4"}}));
+
+        // Closing the game is a write too.
+        std::filesystem::remove_all(deleted.empty() ? folder.Path() : folder / deleted);
         Reopen();
         EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "5"}, {"Gold", "2"}, {"Wave", "4"}}));
     }
