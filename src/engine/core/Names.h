@@ -125,6 +125,7 @@ constexpr std::string_view EnumName(Enum value) {
 template <class Enum>
 std::vector<Enum> EnumValues() {
     std::vector<Enum> values;
+    values.reserve(Detail::Enumerators<Enum>.size());
     for (const auto& entry : Detail::Enumerators<Enum>) values.push_back(entry.value);
     return values;
 }
