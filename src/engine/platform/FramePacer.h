@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -10,7 +11,7 @@ namespace Engine {
 /// Why the player cannot see the game. Any one of them holds the frames.
 enum class Absence : std::uint8_t {
     WindowUnseen,  ///< The window is hidden or minimised.
-    Background,    ///< The system has sent the whole app to the background, as a phone does.
+    Background,    ///< The system has sent the whole app to the background, as a phone does. The last.
 };
 
 /// The window's clock. It paces frames in real time, and runs none while the player cannot see the game, as a
@@ -35,7 +36,7 @@ public:
 private:
     Clock::time_point m_frameStart;  ///< When the frame now due was due.
     float m_frameSeconds = 0;
-    std::array<bool, 2> m_absences{};
+    std::array<bool, static_cast<std::size_t>(Absence::Background) + 1> m_absences{};  ///< By `Absence`.
     Clock::time_point m_awaySince;
 };
 

@@ -34,10 +34,7 @@ SaveFolder::SaveFolder(const fs::path& folder)
       m_file(folder / "save.db"),
       m_backup(folder / "save-backup.json"),
       m_lockFile(folder / "save.lock") {
-    if (const std::optional<std::string> error = Make(folder)) Refuse(folder, *error);
-    const Files::Lock& lock = m_lock.emplace(m_lockFile);
-    if (lock.Result() == Files::Lock::Outcome::Taken) Refuse(folder, "another copy of the game is running on it");
-    if (lock.Result() == Files::Lock::Outcome::Failed) Refuse(folder, "it cannot be written to");
+    if (const std::optional<std::string> reason = TakeFolder()) Refuse(folder, *reason);
 
     try {
         if (TryOpen()) {
@@ -131,13 +128,19 @@ void SaveFolder::WriteBackup() {
         Log::Warning("{} cannot be written", m_backup.string());
 }
 
-void SaveFolder::TakeFolderAgain() {
-    if (const std::optional<std::string> error = Make(m_folder)) Fail(Fmt("{}: {}", m_folder.string(), *error));
+std::optional<std::string> SaveFolder::TakeFolder() {
+    if (std::optional<std::string> error = Make(m_folder)) return error;
     m_lock.reset();
-    const Files::Lock& lock = m_lock.emplace(m_lockFile);
-    if (lock.Result() == Files::Lock::Outcome::Held) return;
-    Fail(lock.Result() == Files::Lock::Outcome::Taken ? "another copy of the game is running on the folder"
-                                                      : "the folder cannot be written to");
+    switch (m_lock.emplace(m_lockFile).Result()) {
+        case Files::Lock::Outcome::Held: return std::nullopt;
+        case Files::Lock::Outcome::Taken: return "another copy of the game is running on it";
+        case Files::Lock::Outcome::Failed: break;
+    }
+    return "it cannot be written to";
+}
+
+void SaveFolder::TakeFolderAgain() {
+    if (const std::optional<std::string> reason = TakeFolder()) Fail(Fmt("{}: {}", m_folder.string(), *reason));
 }
 
 void SaveFolder::Remake(const SaveEntries& entries) {

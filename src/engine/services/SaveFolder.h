@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "engine/services/Files.h"
 #include "engine/services/SaveDatabase.h"
@@ -41,6 +42,8 @@ private:
     void SetDatabaseAside();
     SaveEntries ReadBackup();
     void WriteBackup();
+    /// Makes the folder if need be and takes its lock, or says why it cannot.
+    std::optional<std::string> TakeFolder();
     void TakeFolderAgain();
     void Remake(const SaveEntries& entries);
 
