@@ -1,5 +1,7 @@
 #include "game/guides/GuideManager.h"
 
+#include <algorithm>
+
 #include "corvane/pages/UIController.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Pointer.h"
@@ -14,8 +16,10 @@ using namespace Engine;
 
 namespace {
 
-/// Real seconds for which a target may be out of reach, while a page pops in, before its guide gives up.
-constexpr double PatienceSeconds = 1.5;
+/// Real seconds for which a target may be out of reach, while a page pops in, before its guide gives up. Each
+/// frame counts as at most `Time::LongestFrame` of it, so that a stall (a slow load, the system holding the app)
+/// never ends a guide by itself: only frames that the player saw, out of reach for so long, do.
+constexpr float PatienceSeconds = 1.5F;
 
 bool CanBeTapped(const SceneObject& target, Vec2 point) {
     const ObjectRef clicked = Pointer::ClickTargetAt(point);
@@ -56,15 +60,26 @@ Routine GuideManager::Dialogue(std::string text) {
 Routine GuideManager::PointUntil(ObjectRef target, float radius, Condition done, Finger finger) {
     m_tutorialPage->HideGuideFingers();
     bool mustTurn = finger == Finger::Turned;
-    double lastInReach = Time::RealNow();
+    float outOfReach = 0;  // Real seconds since the target was last in reach, counted as described above.
+    bool firstFrame = true;
     while (!done()) {
-        if (!target || !target->IsActiveInTree() || Time::RealNow() - lastInReach > PatienceSeconds) {
+        if (!target || !target->IsActiveInTree()) {
             Abandon();
             co_return;
         }
         const Vec2 centre = target->Get<RectTransform>()->ScreenRect().Centre();
         m_tutorialPage->ShowFingerAndMask({centre, 0}, radius, std::exchange(mustTurn, false));
-        if (CanBeTapped(*target, centre)) lastInReach = Time::RealNow();
+        // The first look has no frame behind it: the one that ran before belongs to the step before.
+        if (CanBeTapped(*target, centre)) {
+            outOfReach = 0;
+        } else if (!firstFrame) {
+            outOfReach += std::min(Time::RealDelta(), Time::LongestFrame);
+        }
+        firstFrame = false;
+        if (outOfReach > PatienceSeconds) {
+            Abandon();
+            co_return;
+        }
         co_await NextFrame();
     }
 }

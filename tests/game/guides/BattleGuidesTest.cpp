@@ -101,6 +101,36 @@ TEST_F(FirstBuyTest, ABattleSettledBeforeThePurchaseShowsTheGuideAgain) {
     EXPECT_TRUE(Tutorial().IsWaitDialogue());
 }
 
+TEST_F(FirstBuyTest, OneLongFrameNeverEndsThePointingStepButFramesOutOfReachForItsPatienceDo) {
+    const auto longFrame = [this] {
+        frameSeconds = 2;
+        Step();
+        frameSeconds = 1.0F / 60;
+    };
+    OpenGame();
+    ReadDialogue(GuideManager::Instance().k_FirstBuyDialogue1);
+    Run(0.2F);
+    longFrame();  // A stall while the finger points at Summon.
+    Run(0.5F);
+    ASSERT_TRUE(GuideManager::Instance().IsGuideRunning());
+    TapOn(Hud().BuyBtnObj());
+    ReadDialogue(GuideManager::Instance().k_FirstBuyDialogue2);
+    EXPECT_THAT(Steps(), ElementsAre("FirstBuy:step_1", "FirstBuy:step_2", "FirstBuy:step_3", "FirstBuy:step_4"));
+
+    RestartGame();
+    OpenGame();
+    ReadDialogue(GuideManager::Instance().k_FirstBuyDialogue1);
+    LevelManager::Instance().OnLevelWin();
+    Run(0.3F);  // The button is out of reach from the moment the battle is settled.
+    longFrame();
+    Step();
+    EXPECT_TRUE(GuideManager::Instance().IsGuideRunning());
+    Run(1);
+    EXPECT_TRUE(GuideManager::Instance().IsGuideRunning());
+    Run(0.2F);
+    EXPECT_FALSE(GuideManager::Instance().IsGuideRunning());
+}
+
 TEST_F(FirstBuyTest, WithNoTileToDragToTheWavesStartAllTheSame) {
     UseMap("theme Meadow\n~~ T1 ~~\nS0 #0 C0");
     BuyAsTold();
