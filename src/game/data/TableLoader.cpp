@@ -139,12 +139,20 @@ private:
         }
     }
 
-    /// The letters and digits of a text, in lower case: what a reader takes from it at a glance.
+    /// What a reader sees of a text: all of its characters, in any script, but with the case of the Latin
+    /// letters and each run of blanks folded, and without the blanks around it. A sign or a stop tells two
+    /// cards apart ("+20%" and "-20%"), so it counts.
     static std::string Gist(std::string_view text) {
         std::string gist;
-        for (const char c : text) {
-            if (std::isalnum(static_cast<unsigned char>(c)))
-                gist += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        bool blank = false;
+        for (const char c : Trim(text)) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (std::isspace(byte)) {
+                blank = true;
+                continue;
+            }
+            if (std::exchange(blank, false)) gist += ' ';
+            gist += static_cast<char>(std::tolower(byte));  // Leaves the bytes of other scripts as they are.
         }
         return gist;
     }

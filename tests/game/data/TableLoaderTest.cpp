@@ -87,11 +87,22 @@ TEST_F(TableLoaderTest, AFaultyCellIsNamedByFileRowAndColumn) {
     const std::string twoCards =
         "id,hero,prerequisite,rarity,skill_script,name,desc,icon\n"
         "1,Ice,0,1,A,Frost,Slows.,\n2,Fire,0,1,B,Frost,Slows.,\n3,Ice,0,1,C,";
-    EXPECT_THAT(ErrorWith("Skill.csv", twoCards + "frost!,Freezes.,\n"),
-                HasSubstr("row 4, column name: \"frost!\" reads like that of skill 1, a card of the same hero"));
-    EXPECT_THAT(ErrorWith("Skill.csv", twoCards + "Hail,slows,\n"),
-                HasSubstr("row 4, column desc: \"slows\" reads like that of skill 1"));
+    EXPECT_THAT(ErrorWith("Skill.csv", twoCards + "FROST,Freezes.,\n"),
+                HasSubstr("row 4, column name: \"FROST\" reads like that of skill 1, a card of the same hero"));
+    EXPECT_THAT(ErrorWith("Skill.csv", twoCards + "Hail,\" slows.\",\n"),
+                HasSubstr("row 4, column desc: \" slows.\" reads like that of skill 1"));
     EXPECT_EQ(ErrorWith("Skill.csv", twoCards + "Hail,Freezes.,\n"), "") << "Another hero's card may read the same";
+    // Only case and runs of blanks are folded: every other character, in any script, tells two cards apart.
+    const std::string twoIceCards =
+        "id,hero,prerequisite,rarity,skill_script,name,desc,icon\n"
+        "1,Ice,0,1,A,Frost +20%,Attack +20%.,\n2,Ice,0,1,C,";
+    for (const std::string_view apart : {"Frost -20%,Attack  -20%.", "Frost +20%!,Attack +20%", "冰霜,减速。"}) {
+        EXPECT_EQ(ErrorWith("Skill.csv", Fmt("{}{},\n", twoIceCards, apart)), "") << apart;
+    }
+    EXPECT_THAT(ErrorWith("Skill.csv", twoIceCards + "冰霜,减速。,\n3,Ice,0,1,D,冰霜,冻结。,\n"),
+                HasSubstr("row 4, column name: \"冰霜\" reads like that of skill 2"));
+    EXPECT_THAT(ErrorWith("Skill.csv", twoIceCards + "Hail,\"ATTACK  +20%.\t\",\n"),
+                HasSubstr("reads like that of skill 1"));
     EXPECT_THAT(ErrorWith("Level.csv", "id,exp\n1,5\n1,6\n"), HasSubstr("row 3, column id: \"1\" is used twice"));
     EXPECT_THAT(ErrorWith("Cost.csv", "id,buy_hero,buy_card\n"), HasSubstr("Cost.csv: the table has no rows"));
 }
