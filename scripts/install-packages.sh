@@ -34,6 +34,21 @@ if ((EUID != 0)); then
         exit 1
     fi
     as_root=(sudo)
+    # Asked once, here: sudo can only ask for a password where there is a terminal to type it in.
+    if ! sudo -n true 2>/dev/null; then
+        if [[ -n "${SUDO_ASKPASS:-}" ]]; then
+            as_root=(sudo -A)
+        elif ! { : </dev/tty; } 2>/dev/null; then
+            echo "Packages are missing. Installing them needs sudo with your password, and there is no" \
+                "terminal here to type it in. Open a terminal, run this, and start again:" >&2
+            echo "    sudo apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+        if ! "${as_root[@]}" -v; then
+            echo "sudo did not let us install the missing packages. As root, run: apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
 fi
 
 echo "Installing: ${missing[*]}" >&2
