@@ -20,7 +20,7 @@ public:
     std::string k_GetNewHeroDialogue = "New hero unlocked: <b>Rollan</b>. Try him in battle and see what he can do.";
     std::string k_GetProgressRewardDialogue = "Before the next battle, claim your battle rewards and upgrade.";
     std::string k_StartBattleDialogue = "Complete. Move on and face tougher enemies.";
-    std::string k_FifthHeroDialogue = "New Hero Ice can slow enemies. Put him on the field.";
+    std::string k_FifthHeroDialogue = "New Hero Ice can slow enemies. Put her on the field.";
 
     void Init();
     bool IsGuideRunning() const { return bool(m_script); }
