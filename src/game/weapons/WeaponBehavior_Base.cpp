@@ -142,9 +142,15 @@ Ref<BuildingEntity> WeaponBehavior_Base::Tile() const {
 }
 
 float WeaponBehavior_Base::TileShotDamage() const {
+    const auto lead = LeadWeapon();
+    return lead ? lead->ShotDamage() : ShotDamage();
+}
+
+Ref<WeaponBehavior_Base> WeaponBehavior_Base::LeadWeapon() const {
     const auto tile = Tile();
     const auto lead = tile ? tile->RoleEntity() : nullptr;
-    return lead ? lead->Weapon()->ShotDamage() : ShotDamage();
+    const auto weapon = lead ? lead->Weapon() : nullptr;
+    return weapon && weapon.Get() != this ? weapon : nullptr;
 }
 
 WeaponBehavior_Base::Monsters WeaponBehavior_Base::MonstersInRange() const {

@@ -135,8 +135,12 @@ protected:
     Monsters RollScatterTargets() const;
     float ShotDamage() const { return bulletAtk * AtkMult; }
     /// The shot damage of the tile's first unit, by which the status effects that all units of a tile share
-    /// are measured: a unit that has only just joined the tile, still at level 1, must not weaken them.
+    /// are measured when their card is taken: a unit that has only just joined the tile, still at level 1, must
+    /// not weaken them.
     float TileShotDamage() const;
+    /// The weapon of the tile's first unit, when that is another unit than this one; none otherwise. A unit
+    /// that joins the tile takes from it the measures that the first unit took when the cards came.
+    Engine::Ref<WeaponBehavior_Base> LeadWeapon() const;
     void PlayMuzzle() const;
     /// Takes a bullet and starts it from the muzzle towards the target.
     BulletBehavior_Base& Launch(::RoleEntity& target);

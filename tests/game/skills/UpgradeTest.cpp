@@ -75,8 +75,9 @@ TEST_F(UpgradeTest, ASkillGoesToItsOwnHeroToEverybodyOrToNobodyAndThenNoneIsLeft
     EXPECT_TRUE(Hud().m_upgradeBtnMax->IsActive());
 }
 
-/// The skills whose numbers hang on the tile's level or on its number of units, taken at the level of the
-/// parameter and kept while the tiles rise to the top.
+/// The skills whose numbers hang on the tile's attack or on its number of units, taken at the level of the
+/// parameter and kept while the tiles rise to the top; then an attack card for each hero, which comes only
+/// after the thaw and the burn.
 class RaisedSkillsTest : public UpgradeTest, public testing::WithParamInterface<int> {
 protected:
     RaisedSkillsTest()
@@ -84,7 +85,9 @@ protected:
                        {2, "Ice", 1, 1, "AbilityData_Ice_冻结时间"},
                        {3, "Ice", 1, 1, "AbilityData_Ice_冻结伤害"},
                        {4, "Fire", 0, 1, "AbilityData_Fire_灼烧"},
-                       {5, "Fire", 4, 1, "AbilityData_Fire_灼烧伤害"}}) {}
+                       {5, "Fire", 4, 1, "AbilityData_Fire_灼烧伤害"},
+                       {6, "Ice", 3, 1, "AbilityData_Ice_攻击"},
+                       {7, "Fire", 5, 1, "AbilityData_Fire_攻击"}}) {}
 
     void RaiseBoth() {
         Promote(Tile(0));
@@ -97,22 +100,27 @@ protected:
     static const BuffData& Shared(BuffType type) { return *BuffDataManager::Instance().GetBuffData(type); }
 };
 
-TEST_P(RaisedSkillsTest, EveryLevelKeepsTheFreezeTheThawAndTheBurnThatTheCardsPromise) {
+TEST_P(RaisedSkillsTest, EveryLevelKeepsTheFreezeOfTheCardsAndTheThawAndTheBurnThatTheyMeasured) {
     const int learnedAt = GetParam();
+    Hud().AddSiliver(1000);
     PlaceHero(RoleType::Ice, 0);
     PlaceHero(RoleType::Fire, 1);
     for (int level = 1; level < learnedAt; ++level) RaiseBoth();
-    for (int card = 0; card < 5; ++card) TakeTheCard();
+    for (int card = 0; card < 7; ++card) TakeTheCard();
     ASSERT_TRUE(AbilityManager::Instance().IsNoneAbility());
+    ASSERT_FLOAT_EQ(Tile(0).RoleEntity()->Weapon()->AtkMult, 1.6F);
+    ASSERT_FLOAT_EQ(Tile(1).RoleEntity()->Weapon()->AtkMult, 1.6F);
 
     for (int level = learnedAt; level <= 3; ++level) {
         if (level > learnedAt) RaiseBoth();
         ASSERT_EQ(std::ssize(Tile(0).RoleEntites()), level);
         // Half a second, and half a second more for each unit that has taken the lengthening.
         EXPECT_FLOAT_EQ(Shared(BuffType::Freeze).duration, 0.5F + 0.5F * static_cast<float>(level)) << level;
-        EXPECT_FLOAT_EQ(Shared(BuffType::Freeze).damagePerTime, 2 * Attack(RoleType::Ice, level)) << level;
+        // Measured by the attack that the tile had when the card came: neither the attack card taken after it
+        // nor a level since, nor a unit that joins the tile at level 1, changes them.
+        EXPECT_FLOAT_EQ(Shared(BuffType::Freeze).damagePerTime, 2 * Attack(RoleType::Ice, learnedAt)) << level;
         // The flame shares its attack out over six pulses; the burn is twice 60 % of a pulse, over three ticks.
-        const float pulse = std::ceil(Attack(RoleType::Fire, level) / 6);
+        const float pulse = std::ceil(Attack(RoleType::Fire, learnedAt) / 6);
         EXPECT_FLOAT_EQ(Shared(BuffType::Burn).damagePerTime, pulse * 1.2F / 3) << level;
     }
 }

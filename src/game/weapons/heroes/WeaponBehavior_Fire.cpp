@@ -19,8 +19,6 @@ void WeaponBehavior_Fire::Initialise(::RoleEntity& unit, const Hero_Entity* row)
     buildingEntity = Tile();
     EnsurePenetration(defaultPenetrateCount);
     WeaponBehavior_Base::Initialise(unit, row);
-    // A burn deals a share of the attack of the level that the tile has now.
-    if (enableBurn) UpdateBurnDamage();
 }
 
 Routine WeaponBehavior_Fire::Attack() {
@@ -132,17 +130,23 @@ void WeaponBehavior_Fire::InitDotBuff() {
     BurnBuffData->damgeInterval = damageInterval;
     BurnBuffData->chance = -1;
     UpdateBurnStack();
-    UpdateBurnDamage();
+    MeasureBurn();
     Buffs.push_back(BurnBuffData);
 }
 
 void WeaponBehavior_Fire::AddBurnDamage(float bonus) {
     burnDamage += bonus;
+    MeasureBurn();
+}
+
+void WeaponBehavior_Fire::MeasureBurn() {
+    const auto lead = LeadWeapon().As<WeaponBehavior_Fire>();
+    burnAttack = lead && lead->enableBurn ? lead->burnAttack : TileShotDamage();
     UpdateBurnDamage();
 }
 
 void WeaponBehavior_Fire::UpdateBurnDamage() const {
-    SharedBuff(BuffType::Burn)->damagePerTime = TileShotDamage() * burnDamage / static_cast<float>(damageTimes);
+    SharedBuff(BuffType::Burn)->damagePerTime = burnAttack * burnDamage / static_cast<float>(damageTimes);
 }
 
 void WeaponBehavior_Fire::UpdateBurnStack() const { SharedBuff(BuffType::Burn)->damageTimes = damageTimes; }

@@ -29,7 +29,8 @@ public:
     void AddExplosionDamage(float bonus) { explosionDamage += bonus; }
     void AddExplosionRange(float bonus) { explosionRange += bonus; }
     /// The last pulse of a burst sets its monsters alight. The damage is fixed by the tile's attack when a burn
-    /// skill is taken, and again at each level.
+    /// skill is taken; later attack bonuses and levels do not change it. A unit that joins the tile later keeps
+    /// the measure that the tile's first unit took.
     void EnableBurn(float damage, int times, float interval);
     void AddBurnDamage(float bonus);
     /// Has no effect on play.
@@ -54,6 +55,8 @@ private:
     void InitDotBuff() override;
 
     void InitFireComonBuff();
+    /// Takes the tile's attack now, or the measure of the tile's first unit, and writes the burn by it.
+    void MeasureBurn();
     void UpdateBurnDamage() const;
     void Ignite();
     void MakeDamage();
@@ -73,6 +76,7 @@ private:
     float explosionRange = 5;
     bool enableBurn = false;
     float burnDamage = 0;  ///< Of all ticks together.
+    float burnAttack = 0;  ///< The pulse damage by which `burnDamage` is measured, taken with its cards.
     float damageInterval = 0;
     int damageTimes = 3;
 

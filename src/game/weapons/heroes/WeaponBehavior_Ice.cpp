@@ -20,8 +20,6 @@ constexpr float FrostSpeedRatio = 0.5F;
 void WeaponBehavior_Ice::Initialise(::RoleEntity& unit, const Hero_Entity* row) {
     WeaponBehavior_Base::Initialise(unit, row);
     if (Buffs.empty()) InitDotBuff();
-    // A thaw deals a share of the attack of the level that the tile has now.
-    if (freezeDamge > 0) UpdateFreezeDamage();
 }
 
 void WeaponBehavior_Ice::InitDotBuff() {
@@ -93,11 +91,13 @@ float WeaponBehavior_Ice::TileFreezeDuration() const {
 
 void WeaponBehavior_Ice::EnablefreezeExtraDamage(float damage) {
     freezeDamge = damage;
+    const auto lead = LeadWeapon().As<WeaponBehavior_Ice>();
+    thawAttack = lead && lead->freezeDamge > 0 ? lead->thawAttack : TileShotDamage();
     UpdateFreezeDamage();
 }
 
 void WeaponBehavior_Ice::UpdateFreezeDamage() const {
-    SharedBuff(BuffType::Freeze)->damagePerTime = freezeDamge * TileShotDamage();
+    SharedBuff(BuffType::Freeze)->damagePerTime = freezeDamge * thawAttack;
 }
 
 }  // namespace Corvane::Larkspur

@@ -24,7 +24,8 @@ public:
     void Enablefreeze(float chance, float duration);
     /// Lengthens the shared freeze, so the bonus counts once for every unit that takes it.
     void AddfreezeDuration(float bonus);
-    /// The damage is fixed now, by the tile's attack: later attack bonuses do not raise it, but a level does.
+    /// The damage is fixed now, by the tile's attack: later attack bonuses and levels do not change it. A unit
+    /// that joins the tile later keeps the measure that the tile's first unit took.
     void EnablefreezeExtraDamage(float damage);
 
     float SlamDamage() const { return slamDamage; }
@@ -53,6 +54,7 @@ private:
     float freezeDuration = 0;
     float freezeDurationBonus = 0;  ///< Seconds, of all the skills that have lengthened `freezeDuration`.
     float freezeDamge = 0;
+    float thawAttack = 0;  ///< The shot damage by which `freezeDamge` is measured, taken with its card.
 };
 
 }  // namespace Corvane::Larkspur
