@@ -129,6 +129,21 @@ TEST_F(RollBallTest, AtAForkItTakesTheBranchThatItsHeroCovers) {
     }
 }
 
+// Both branches carry the same ids: a ball that went by the id alone would take the branch that comes first.
+TEST_F(RollBallTest, OnAForkItRollsDownTheBranchBesideItOrThatOfItsTarget) {
+    Stats().atk_cell = 3;
+    UseMap(Fork);
+    // The tile, and the branch of the monster that it aims at. From the middle tile either branch will do.
+    for (const auto& [tile, side] : {std::pair(0, -1), {2, 1}, {1, -1}, {1, 1}}) {
+        monsters.clear();
+        Begin({}, tile);
+        Add(Road(4, side).Object().Position());
+        Add(Road(3, -side).Object().Position());  // Only a ball on the wrong branch meets this one.
+        EXPECT_THAT(Outcome(), ElementsAre(100, 0)) << "tile " << tile << ", side " << side;
+        EXPECT_THAT(TakeErrors(), ElementsAre());
+    }
+}
+
 TEST_F(RollBallTest, AHeroThatIsCarriedAwayFromTheRoadDropsItsBurst) {
     UseMap(R"(theme Meadow
         ~~ T1 ~~ ~~ T1

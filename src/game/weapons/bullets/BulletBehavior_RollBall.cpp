@@ -68,8 +68,13 @@ std::vector<ObjectRef> BulletBehavior_RollBall::GetRollPath() const {
     const auto& paths = unit->Object().GetInParents<AttackRangePreviewer>()->RollBallAttackCells;
     if (paths.Empty()) return {};
 
+    // On a fork the target's id names a cell on each branch: the target's own is the one where it stands.
+    const RoadManager& roads = RoadManager::Instance();
+    const ObjectRef target = unit->Target();
+    const auto targetCell = target ? roads.CellNear(unit->TargetRoadId, target->Position())
+                                   : roads.roadIDDict.ValueOrDefault(unit->TargetRoadId);
     const std::vector<ObjectRef>* chosen = &paths.begin()->second;
-    if (const auto targetCell = RoadManager::Instance().roadIDDict.ValueOrDefault(unit->TargetRoadId)) {
+    if (targetCell) {
         for (const auto& [direction, cells] : paths) {
             if (std::find(cells.begin(), cells.end(), ObjectRef(targetCell->Object())) != cells.end()) chosen = &cells;
         }
