@@ -1,5 +1,8 @@
 #include "support/BattleTest.h"
 
+#include <algorithm>
+
+#include "engine/core/Scenes.h"
 #include "game/battle/pages/View_RevelationSkillPage.h"
 #include "game/battle/roads/RoadManager.h"
 #include "game/battle/tiles/BuildingManager.h"
@@ -30,6 +33,16 @@ Hero_Entity& BattleTest::Row(RoleType hero) { return Tables::Current().hero.Data
 EnemySpawnPoint& BattleTest::Spawner() { return *AreaManager::Instance().EnemySpawnPoint(); }
 BuildingEntity& BattleTest::Tile(int index) { return *BuildingManager::Instance().BuildingEntities.at(index); }
 RoadEntity& BattleTest::Road(int id) { return *RoadManager::Instance().roadIDDict.At(id); }
+
+RoadEntity& BattleTest::Road(int id, int side) {
+    std::vector<Ref<RoadEntity>> cells = Scenes::FindAll<RoadEntity>();
+    std::erase_if(cells, [id](const Ref<RoadEntity>& cell) { return cell->roadID != id; });
+    const auto x = [side](const Ref<RoadEntity>& cell) {
+        return cell->Object().Position().x * static_cast<float>(side);
+    };
+    return *std::ranges::max(cells, {}, x);
+}
+
 Vec3 BattleTest::OnRoad(int id, float dx, float dz) { return Road(id).Object().Position() + Vec3{dx, 0, dz}; }
 
 RoleEntity& BattleTest::PlaceHero(RoleType hero, int tile) {

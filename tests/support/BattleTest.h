@@ -21,6 +21,16 @@ protected:
         ~~ ~~ ~~ ~~ T1 ~~ ~~ T2 ~~
         S0 #0 #0 #0 #0 #0 #0 #0 C0
         ~~ ~~ ~~ ~~ T1 ~~ ~~ T1 ~~)";
+    /// A road that forks after id 2 and meets again at id 7, so that ids 3 to 6 are each on both branches. Tile 0
+    /// stands beside id 4 of the branch towards -x, tile 2 beside id 4 of the one towards +x, and tile 1 between
+    /// them, beside both and beside id 2.
+    static constexpr std::string_view Fork = R"(theme Meadow
+        ~~ ~~ S0 ~~ ~~
+        ~~ #0 #0 #0 ~~
+        T1 #0 T1 #0 T1
+        ~~ #0 ~~ #0 ~~
+        ~~ #0 #0 #0 ~~
+        ~~ ~~ C0 ~~ ~~)";
 
     struct MonsterSpec {
         float health = 10000;
@@ -43,6 +53,8 @@ protected:
     static BuildingEntity& Tile(int index);
     /// The first cell of that id.
     static RoadEntity& Road(int id);
+    /// On a fork, the cell of that id on the branch towards -x (`side` -1) or towards +x (`side` 1).
+    static RoadEntity& Road(int id, int side);
     /// A point of the road, measured from the middle of a cell.
     static Engine::Vec3 OnRoad(int id, float dx = 0, float dz = 0);
 

@@ -51,8 +51,10 @@ void GiveAllSkills(const BuildingEntity& tile) {
 }
 
 Vec3 AnywhereOnTheRoad() {
-    const auto& cells = RoadManager::Instance().roadIDDict;
-    const RoadEntity& cell = *cells.At(Random::Range(1, cells.Count()));
+    const auto& ids = RoadManager::Instance().roadIDCells;
+    const auto& cells = ids.At(Random::Range(1, ids.Count()));  // On a fork, one on each branch.
+    const int branch = cells.size() > 1 ? Random::Range(0, static_cast<int>(cells.size())) : 0;
+    const RoadEntity& cell = *cells.at(static_cast<std::size_t>(branch));
     return cell.Object().Position() + Vec3{Random::Range(-3.0F, 3.0F), 0, Random::Range(-3.0F, 3.0F)};
 }
 

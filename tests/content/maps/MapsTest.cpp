@@ -11,6 +11,7 @@
 #include "engine/ui/Pointer.h"
 #include "game/battle/PlayerBase.h"
 #include "game/battle/props/Map_Camera_Fetcher.h"
+#include "game/battle/roads/AttackRangePreviewer.h"
 #include "game/battle/roads/RoadEntity.h"
 #include "game/battle/roads/RoadManager.h"
 #include "game/battle/tiles/BuildingEntity.h"
@@ -81,6 +82,27 @@ TEST_P(MapsTest, MonstersOfBothMasksPassEveryIdOnTheirOwnBranch) {
             EXPECT_EQ(walk.ids, everyId) << "mask " << mask << ", lane " << lane;
             EXPECT_EQ(std::ranges::count(walk.areas, otherBranch), 0);
             EXPECT_TRUE(Near(walk.end, PlayerBase::Instance().Object().Position(), 0.5F));
+        }
+    }
+}
+
+// From every tile, as far as the road goes.
+TEST_P(MapsTest, EveryBallRollsCellByNeighbouringCellAndKeepsToTheBranchOfAFork) {
+    auto& range = SceneObject::Create("Range").Add<AttackRangePreviewer>();
+    for (const auto& tile : map->GetAllInChildren<BuildingEntity>()) {
+        range.ShowPreview(tile->Platform(), RoleType::RollBall, 100, false);
+        const Vec3i place = RoadManager::GetRoadCellPos(tile->Platform().Position());
+        for (const auto& [direction, cells] : range.RollBallAttackCells) {
+            Vec2i column{place.x, place.z};
+            int branch = 0;
+            for (const ObjectRef& cell : cells) {
+                const Vec3i next = cell->Get<RoadEntity>()->RoadCellPos;
+                EXPECT_EQ(std::abs(next.x - column.x) + std::abs(next.z - column.y), 1) << cell->Name();
+                column = {next.x, next.z};
+                const int area = cell->GetInChildren<Walkable>()->area;
+                EXPECT_TRUE(area == 0 || branch == 0 || area == branch) << cell->Name();
+                branch = area;
+            }
         }
     }
 }

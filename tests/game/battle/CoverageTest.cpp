@@ -23,6 +23,16 @@ constexpr std::string_view Hairpin = R"(theme Meadow
     ~~ ~~ .0 #0 ~~
     C0 #0 #0 #0 ~~)";
 
+/// A fork that climbs from level 1 to level 2, on a slope at id 5 towards -x and at id 4 towards +x. The one tile
+/// is high ground beside the slope towards +x.
+constexpr std::string_view ForkUphill = R"(theme Meadow
+    ~~ ~~ S1 ~~ ~~
+    ~~ #1 #1 #1 ~~
+    ~~ #1 ~~ v1 T2
+    ~~ v1 ~~ #2 ~~
+    ~~ #2 #2 #2 ~~
+    ~~ ~~ C2 ~~ ~~)";
+
 class CoverageTest : public BattleTest {
 protected:
     struct Case {
@@ -32,22 +42,25 @@ protected:
         const char* covered;  ///< The ids in order of preference; "+" marks a bonus.
     };
 
-    static std::string Covered(const AttackRangePreviewer& range) {
+    /// With `showsBranch`, "<" and ">" mark the cells on a fork's branch towards -x and towards +x of the spawn.
+    static std::string Covered(const AttackRangePreviewer& range, bool showsBranch = false) {
         std::string text;
         for (const auto& cell : range.RoadEntities()) {
             const bool isExtra = std::ranges::count(range.ExtraAttackCells, ObjectRef(cell->Object())) > 0;
-            text += Fmt("{}{}{}", text.empty() ? "" : " ", cell->roadID, isExtra ? "+" : "");
+            const float aside = cell->Object().Position().x - Road(1).Object().Position().x;
+            const char* branch = !showsBranch || std::abs(aside) < 1 ? "" : aside < 0 ? "<" : ">";
+            text += Fmt("{}{}{}{}", text.empty() ? "" : " ", cell->roadID, branch, isExtra ? "+" : "");
         }
         return text;
     }
 
-    void Check(std::string_view map, std::initializer_list<Case> cases) {
+    void Check(std::string_view map, std::initializer_list<Case> cases, bool showsBranch = false) {
         UseMap(map);
         OpenGame();
         for (const Case& each : cases) {
             AttackRangePreviewer& range = *Tile(each.tile).AttackRangePreviewer;
             range.ShowPreview(Tile(each.tile).Platform(), each.hero, each.range, false);
-            EXPECT_EQ(Covered(range), each.covered) << EnumName(each.hero) << " on tile " << each.tile;
+            EXPECT_EQ(Covered(range, showsBranch), each.covered) << EnumName(each.hero) << " on tile " << each.tile;
         }
     }
 };
@@ -73,6 +86,18 @@ TEST_F(CoverageTest, HeightChangesTheReachOfArrowsFlamesAndBalls) {
                      {RoleType::RollBall, 3, 3, ""},
                      {RoleType::RollBall, 2, 3, "7 6 5 4+"},
                      {RoleType::RollBall, 0, 2, "4 3 2+"}});
+}
+
+// Both branches carry the same ids, so only the cells themselves tell a branch.
+TEST_F(CoverageTest, ABallRollsDownTheBranchOfAForkThatItDropsOnto) {
+    Check(Fork,
+          {{RoleType::RollBall, 0, 3, "4< 3< 2"},
+           {RoleType::RollBall, 2, 3, "4> 3> 2"},
+           {RoleType::RollBall, 1, 3, "4> 4< 3> 3< 2 2 2 1"},
+           {RoleType::Critical, 2, 1, "5> 4> 3>"}},
+          true);
+    // The other branch's cell of id 4 is flat, and a ball would not climb onto that from below.
+    Check(ForkUphill, {{RoleType::RollBall, 0, 3, "4> 3> 2 1+"}}, true);
 }
 
 TEST_F(CoverageTest, TheBallsSlopeSkillTurnsEachSlopeIntoAFurtherCell) {

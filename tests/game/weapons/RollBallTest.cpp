@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "game/battle/roads/AttackRangePreviewer.h"
 #include "game/weapons/bullets/BulletBehavior_RollBall.h"
 #include "game/weapons/heroes/WeaponBehavior_RollBall.h"
 #include "support/WeaponTest.h"
@@ -127,6 +128,55 @@ TEST_F(RollBallTest, AtAForkItTakesTheBranchThatItsHeroCovers) {
         Add(OnRoad(4));
         EXPECT_THAT(Outcome(), ElementsAre(100));
     }
+}
+
+// Both branches carry the same ids: a ball that went by the id alone would take the branch that comes first.
+TEST_F(RollBallTest, OnAForkItRollsDownTheBranchBesideItOrThatOfItsTarget) {
+    Stats().atk_cell = 3;
+    UseMap(Fork);
+    // The tile, and the branch of the monster that it aims at. From the middle tile either branch will do.
+    for (const auto& [tile, side] : {std::pair(0, -1), {2, 1}, {1, -1}, {1, 1}}) {
+        monsters.clear();
+        Begin({}, tile);
+        Add(Road(4, side).Object().Position());
+        Add(Road(3, -side).Object().Position());  // Only a ball on the wrong branch meets this one.
+        EXPECT_THAT(Outcome(), ElementsAre(100, 0)) << "tile " << tile << ", side " << side;
+        EXPECT_THAT(TakeErrors(), ElementsAre());
+    }
+}
+
+TEST_F(RollBallTest, ThroughTwoForksItKeepsToTheBranchesThatItsTileShows) {
+    Stats().atk_cell = 6;
+    UseMap(R"(theme Meadow
+        ~~ ~~ S0 ~~ ~~
+        ~~ #0 #0 #0 ~~
+        ~~ #0 ~~ #0 ~~
+        ~~ #0 #0 #0 ~~
+        ~~ ~~ #0 ~~ ~~
+        ~~ #0 #0 #0 ~~
+        ~~ #0 ~~ #0 T1
+        ~~ #0 #0 #0 ~~
+        ~~ ~~ C0 ~~ ~~)");
+    Begin();
+    // From id 10 on the second fork to id 5 on the first, on whichever branch of it the tile shows.
+    const std::vector<ObjectRef>& path = Tile(0).AttackRangePreviewer->RollBallAttackCells.At(Vec2i{-1, 0});
+    ASSERT_EQ(path.back()->Get<RoadEntity>()->roadID, 5);
+    const float middle = Road(1).Object().Position().x;
+    const float side = path.back()->Position().x < middle ? -1 : 1;
+    Add(path.back()->Position());
+    RunToShot();
+    float farthestAcross = 0;  // Towards the branch that the tile does not show, on the first fork.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Bullets().empty()) return true;
+            const Vec3 ball = Ball().Object().Position();
+            if (ball.z > Road(6).Object().Position().z - 5) {
+                farthestAcross = std::max(farthestAcross, (middle - ball.x) * side);
+            }
+            return false;
+        },
+        9));
+    EXPECT_LT(farthestAcross, 5);
 }
 
 TEST_F(RollBallTest, AHeroThatIsCarriedAwayFromTheRoadDropsItsBurst) {

@@ -106,20 +106,21 @@ void AttackRangePreviewer::CoverByRolling(Vec3i tile, int range) {
     }
 }
 
-// The ball drops onto the neighbouring road and rolls against the monsters, one id at a time.
+// The ball drops onto the neighbouring road and rolls against the monsters, one cell at a time, on the branch
+// of a fork that it dropped onto.
 void AttackRangePreviewer::SimulateRoll(Vec3i tile, Vec2i direction, int range) {
     const RoadManager& grid = RoadManager::Instance();
     const Ref<RoadEntity> start = grid.TopCell(Vec2i{tile.x, tile.z} + direction);
     if (!start || start->roadID == RoadEntity::NoneRoadID) return;
     const int rise = start->RoadCellPos.y - tile.y;
-    if (grid.roadIDDict.At(start->roadID)->IsSlope() ? std::abs(rise) > 1 : rise > 0) return;
+    if (start->IsSlope() ? std::abs(rise) > 1 : rise > 0) return;
 
     std::vector<ObjectRef> path;
-    for (int id = start->roadID, budget = range; budget > 0 && grid.roadIDDict.Contains(id); --id) {
-        RoadEntity& cell = *grid.roadIDDict.At(id);
-        AddAttckRoad(cell, std::ssize(path) >= range && !Holds(ExtraAttackCells, cell.Object()));
-        path.emplace_back(cell.Object());
-        budget += cell.IsSlope() ? slopeRollCellCount - 1 : -1;
+    int budget = range;
+    for (Ref<RoadEntity> cell = start; budget > 0 && cell; cell = grid.CellBefore(*cell)) {
+        AddAttckRoad(*cell, std::ssize(path) >= range && !Holds(ExtraAttackCells, cell->Object()));
+        path.emplace_back(cell->Object());
+        budget += cell->IsSlope() ? slopeRollCellCount - 1 : -1;
     }
     if (!path.empty()) RollBallAttackCells[direction] = std::move(path);
 }

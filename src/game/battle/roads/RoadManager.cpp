@@ -1,5 +1,7 @@
 #include "game/battle/roads/RoadManager.h"
 
+#include <algorithm>
+
 #include "game/battle/roads/RoadEntity.h"
 
 using namespace Engine;
@@ -10,6 +12,7 @@ void RoadManager::Init() {
         if (!cell) continue;
         cell->RoadCellPos = GetRoadCellPos(child->Position());
         roadIDDict.TryAdd(cell->roadID, cell);
+        roadIDCells[cell->roadID].emplace_back(cell);
         if (cell->attckIconNode) cell->attckIconNode->SetActive(false);
         IndexByPosition(*cell);
     }
@@ -37,4 +40,17 @@ Vec3i RoadManager::GetRoadCellPos(Vec3 position) {
 Ref<RoadEntity> RoadManager::TopCell(Vec2i column) const {
     const int* level = roadXZDict.Find(column);
     return level ? roadPosDict.At(Vec3i{column.x, *level, column.y}) : nullptr;
+}
+
+Ref<RoadEntity> RoadManager::CellNear(int id, Vec3 position) const {
+    const auto* cells = roadIDCells.Find(id);
+    if (!cells) return nullptr;
+    // The branches of a fork lie apart, so a cell's neighbour on its own branch is nearer than any other.
+    return *std::ranges::min_element(*cells, {}, [position](const Ref<RoadEntity>& cell) {
+        return SqrDistance(cell->Object().Position(), position);
+    });
+}
+
+Ref<RoadEntity> RoadManager::CellBefore(const RoadEntity& cell) const {
+    return CellNear(cell.roadID - 1, cell.Object().Position());
 }

@@ -30,10 +30,30 @@ constexpr Vec3 TossHeight{0, 5, 0};
 /// The cell at the spawn point, beyond which there is no road to leave it for.
 constexpr int FirstRoadID = 1;
 
-/// The branches of a fork are equally short, so the ball has to be kept to the one that its path takes.
-AreaMask AreasOf(const std::vector<ObjectRef>& path) {
+/// A cell of a roll's path: its road id, and its navigation area, which is 4 or 5 on a fork's branches, else 0.
+struct PathCell {
+    int roadId = 0;
+    int area = 0;
+};
+
+std::vector<PathCell> CellsOf(const std::vector<ObjectRef>& path) {
+    std::vector<PathCell> cells;
+    cells.reserve(path.size());
+    for (const ObjectRef& cell : path)
+        cells.push_back({cell->Get<RoadEntity>()->roadID, cell->GetInChildren<Walkable>()->area});
+    return cells;
+}
+
+/// The branches of a fork are equally short, so the ball has to be kept to the one that its path takes. Every
+/// fork has the same two areas, so it is kept to one fork at a time: the one that it is on or comes to next,
+/// from the cell of `roadId` on.
+AreaMask AreasAhead(const std::vector<PathCell>& path, int roadId) {
     AreaMask areas = RoleEntity::SharedRoadMask;
-    for (const ObjectRef& cell : path) areas |= AreaMask{1} << cell->GetInChildren<Walkable>()->area;
+    for (const PathCell& cell : path) {
+        if (cell.roadId > roadId) continue;  // Behind the ball.
+        if (cell.area == 0 && areas != RoleEntity::SharedRoadMask) break;
+        areas |= AreaMask{1} << cell.area;
+    }
     return areas == RoleEntity::SharedRoadMask ? Navigation::AllAreas : areas;
 }
 
@@ -68,8 +88,13 @@ std::vector<ObjectRef> BulletBehavior_RollBall::GetRollPath() const {
     const auto& paths = unit->Object().GetInParents<AttackRangePreviewer>()->RollBallAttackCells;
     if (paths.Empty()) return {};
 
+    // On a fork the target's id names a cell on each branch: the target's own is the one where it stands.
+    const RoadManager& roads = RoadManager::Instance();
+    const ObjectRef target = unit->Target();
+    const auto targetCell = target ? roads.CellNear(unit->TargetRoadId, target->Position())
+                                   : roads.roadIDDict.ValueOrDefault(unit->TargetRoadId);
     const std::vector<ObjectRef>* chosen = &paths.begin()->second;
-    if (const auto targetCell = RoadManager::Instance().roadIDDict.ValueOrDefault(unit->TargetRoadId)) {
+    if (targetCell) {
         for (const auto& [direction, cells] : paths) {
             if (std::find(cells.begin(), cells.end(), ObjectRef(targetCell->Object())) != cells.end()) chosen = &cells;
         }
@@ -93,11 +118,15 @@ Routine BulletBehavior_RollBall::MoveToTarget() {
     TweenExtensions::KillActive(m_toss);  // A last pass would lift the ball off the road again.
 
     if (canRoll) {
-        agent->areaMask = AreasOf(path);
+        const std::vector<PathCell> cells = CellsOf(path);
+        agent->areaMask = AreasAhead(cells, currentRoadId);
         agent->SetEnabled(true);
         agent->SetDestination(AreaManager::Instance().EnemySpawnPoint()->Object().Position());
-        const int lastRoadId = path.back()->Get<RoadEntity>()->roadID;
-        while (currentRoadId != lastRoadId) co_await NextFrame();
+        const int lastRoadId = cells.back().roadId;
+        while (currentRoadId != lastRoadId) {
+            co_await NextFrame();
+            agent->areaMask = AreasAhead(cells, currentRoadId);
+        }
         while (lastRoadId != FirstRoadID && currentRoadId == lastRoadId) co_await NextFrame();
     }
     PlayHitEffect(Object().Position());
