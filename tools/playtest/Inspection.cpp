@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
@@ -48,8 +49,13 @@ bool IsScrolledAway(const SceneObject& object, const Rect& area) {
     const auto clip = object.GetInParents<RectClip>();
     if (clip && !Encloses(clip->Rectangle().ScreenRect(), area)) return true;
     const auto scroller = object.GetInParents<ScrollView>();
-    return scroller && !Encloses(WholeScreen(), area) &&
-           !Encloses(scroller->Object().Get<RectTransform>()->ScreenRect(), area);
+    if (!scroller) return false;
+    if (const ObjectRef viewport = scroller->content ? scroller->content->Object().Parent() : nullptr) {
+        const Rect view = viewport->Get<RectTransform>()->ScreenRect();
+        const Vec2 gap = glm::max(view.Min() - area.Max(), area.Min() - view.Max());
+        if (std::max(gap.x, gap.y) >= 0) return true;  // Wholly out of the view, behind what lies round it.
+    }
+    return !Encloses(WholeScreen(), area) && !Encloses(scroller->Object().Get<RectTransform>()->ScreenRect(), area);
 }
 
 /// A backdrop that catches taps beside something may run past the screen's edges on purpose.
@@ -184,6 +190,133 @@ std::optional<Rect> DrawnArea(const SceneObject& object) {
     return corners.empty() ? std::nullopt : std::optional(BoundsOf(corners));
 }
 
+/// When a graphic is drawn: the screen order of its layer, the layer's serial, and the places among their
+/// siblings of the objects from the layer down to it. None for what is not on the screen's layers.
+using DrawingPlace = std::tuple<int, std::uint64_t, std::vector<int>>;
+
+std::optional<DrawingPlace> DrawingPlaceOf(const SceneObject& object) {
+    std::vector<int> path;
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        const auto canvas = at->Get<Canvas>();
+        if (canvas && (canvas->overrideSorting || canvas->IsRoot())) {
+            const auto order = UiTree::ScreenOrderOf(*canvas);
+            if (!order) return std::nullopt;
+            std::ranges::reverse(path);
+            return DrawingPlace{*order, canvas->Serial(), std::move(path)};
+        }
+        path.push_back(at->SiblingIndex());
+    }
+    return std::nullopt;
+}
+
+/// A picture that lets little of what lies under it show through: a shade that only dims is not one.
+class Cover {
+public:
+    static std::optional<Cover> Of(const Image& picture) {
+        constexpr float LeastHidingAlpha = 0.8F;
+        if (!IsVisible(picture) || picture.colour.a * Opacity(picture.Object()) < LeastHidingAlpha) return {};
+        auto place = DrawingPlaceOf(picture.Object());
+        if (!place) return {};
+        return Cover(picture, std::move(*place));
+    }
+
+    const SceneObject& Object() const { return m_picture.Object(); }
+    const DrawingPlace& Place() const { return m_place; }
+    const Rect& Area() const { return m_area; }
+
+    bool Hides(Vec2 point) const {
+        if (!m_area.Contains(point)) return false;
+        if (!m_silhouette && m_picture.sprite && m_picture.mode != ImageMode::Tiled) m_silhouette.emplace(m_picture);
+        return !m_silhouette || m_silhouette->Covers({point.x, point.y, 0, 0});
+    }
+
+private:
+    Cover(const Image& picture, DrawingPlace place)
+        : m_picture(picture), m_place(std::move(place)), m_area(picture.Rectangle().ScreenRect()) {
+        if (picture.mode == ImageMode::Filled) {
+            const Vec2 missing = m_area.Size() * (1 - std::clamp(picture.fillAmount, 0.0F, 1.0F));
+            const FillFrom from = picture.fillFrom;
+            if (from == FillFrom::Left || from == FillFrom::Right) m_area.width -= missing.x;
+            if (from == FillFrom::Right) m_area.x += missing.x;
+            if (from == FillFrom::Bottom || from == FillFrom::Top) m_area.height -= missing.y;
+            if (from == FillFrom::Top) m_area.y += missing.y;
+        }
+        if (const auto clip = picture.Object().GetInParents<RectClip>()) {
+            const Rect bounds = clip->Rectangle().ScreenRect();
+            const Vec2 low = glm::max(m_area.Min(), bounds.Min());
+            const Vec2 high = glm::max(low, glm::min(m_area.Max(), bounds.Max()));
+            m_area = {low.x, low.y, high.x - low.x, high.y - low.y};
+        }
+    }
+
+    const Image& m_picture;
+    DrawingPlace m_place;
+    Rect m_area;
+    mutable std::optional<Silhouette> m_silhouette;  ///< Made when first needed.
+};
+
+/// What is drawn over the pages, as far as it hides what lies under it.
+struct Covers {
+    std::vector<Cover> hiding;
+    /// Of the backdrops that spread over the whole screen, behind a popup, which put all under them out of play.
+    std::vector<DrawingPlace> backdrops;
+};
+
+Covers CoversOnScreen() {
+    const auto overlay = Shown<View_TutorialPage>();
+    Covers covers;
+    for (const Ref<Image>& picture : Scenes::FindAll<Image>()) {
+        // The guides' overlay is looked at as a highlight.
+        if (overlay && picture->Object().IsInside(overlay->Object())) continue;
+        if (IsVisible(*picture) && FillsScreen(picture->Object())) {
+            if (auto place = DrawingPlaceOf(picture->Object())) covers.backdrops.push_back(std::move(*place));
+        }
+        if (auto cover = Cover::Of(*picture)) covers.hiding.push_back(std::move(*cover));
+    }
+    return covers;
+}
+
+/// The letters with their outline, and the room that they need round them to be read with ease.
+Rect LegibleAreaOf(const Text& text) {
+    constexpr float RoomInSizes = 0.1F;
+    const Rect ink = InkOf(text);
+    const float margin = (text.style.outline + text.style.size * RoomInSizes) * text.Object().WorldScale().x;
+    return {ink.x - margin, ink.y - margin, ink.width + 2 * margin, ink.height + 2 * margin};
+}
+
+/// A text that a picture drawn over it cuts into, such as a bar over a page, or crowds so closely that the two
+/// seem to meet, such as an icon over a name. A text that is hidden whole, as a list's item that has gone behind
+/// a bar, is not one, and nor is one behind a popup.
+std::string OverlapOf(const Text& text, const Covers& covers) {
+    const Rect ink = LegibleAreaOf(text);
+    if (text.GetText().empty() || IsSign(text) || IsScrolledAway(text.Object(), ink)) return {};
+    const auto place = DrawingPlaceOf(text.Object());
+    if (!place ||
+        std::ranges::any_of(covers.backdrops, [&](const DrawingPlace& backdrop) { return backdrop > *place; }))
+        return {};
+    std::vector<const Cover*> over;
+    for (const Cover& cover : covers.hiding) {
+        if (cover.Place() > *place && Overlap(cover.Area(), ink)) over.push_back(&cover);
+    }
+    if (over.empty()) return {};
+
+    constexpr float Step = 1;
+    const Cover* hider = nullptr;
+    bool isAnyShown = false;
+    for (float y = ink.y + Step / 2; y < ink.Max().y; y += Step) {
+        for (float x = ink.x + Step / 2; x < ink.Max().x; x += Step) {
+            const auto hiding = std::ranges::find_if(over, [&](const Cover* cover) { return cover->Hides({x, y}); });
+            if (hiding == over.end()) {
+                isAnyShown = true;
+            } else if (!hider) {
+                hider = *hiding;
+            }
+            if (hider && isAnyShown) return "is overlapped by " + PathOf(hider->Object());
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::vector<std::string> FlawsOfHighlight(const std::vector<ObjectRef>& highlighted) {
@@ -225,8 +358,11 @@ std::vector<std::string> FlawsOnScreen() {
     const auto note = [&](const SceneObject& object, const std::string& flaw) {
         if (!flaw.empty()) flaws.push_back(Fmt("{} {}", PathOf(object), flaw));
     };
+    const Covers covers = CoversOnScreen();
     for (const Ref<Text>& text : Scenes::FindAll<Text>()) {
-        if (text->IsShown()) note(text->Object(), FlawOf(*text));
+        if (!text->IsShown()) continue;
+        const std::string flaw = FlawOf(*text);
+        note(text->Object(), flaw.empty() && IsVisible(*text) ? OverlapOf(*text, covers) : flaw);
     }
     for (const Ref<Image>& image : Scenes::FindAll<Image>()) {
         if (image->IsShown()) note(image->Object(), FlawOf(*image));

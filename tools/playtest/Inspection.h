@@ -7,8 +7,9 @@
 
 namespace Playtest {
 
-/// One line for each thing that is wrong with the screen as it stands: a text that overflows or is cut off, a
-/// missing sprite, or a control or a tile that cannot be hit although no popup lies over it.
+/// One line for each thing that is wrong with the screen as it stands: a text that overflows, is cut off, or
+/// has a picture over a part of it or close upon it, a missing sprite, or a control or a tile that cannot be
+/// hit although no popup lies over it.
 /// Pages must have come to rest.
 std::vector<std::string> FlawsOnScreen();
 

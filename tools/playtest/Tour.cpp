@@ -122,6 +122,34 @@ void OpenMenusAt(Session& session, int map) {
 
 Ref<UI_EnhanceCell> FirstRung() { return PageOf<View_EnhancePage>().FirstCell(); }
 
+/// What a player taps to open a rung's popup.
+ObjectRef MedalOf(const UI_EnhanceCell& rung) {
+    return rung.item->Object().IsActive() ? rung.item->Object() : rung.item_grey->Object();
+}
+
+/// The rung whose medal is the highest on the screen that a finger can reach.
+Ref<UI_EnhanceCell> TopmostRung() {
+    const RecyclingList& ladder = *PageOf<View_EnhancePage>().mListView;
+    Ref<UI_EnhanceCell> topmost;
+    float highest = 0;
+    for (int index = 0; index < ladder.ItemCount(); ++index) {
+        const ObjectRef item = ladder.ShownItem(index);
+        const auto rung = item ? item->Get<UI_EnhanceCell>() : nullptr;
+        const auto point = rung ? Finger::Reach(MedalOf(*rung)) : std::nullopt;
+        if (point && (!topmost || point->y > highest)) std::tie(topmost, highest) = std::pair(rung, point->y);
+    }
+    return topmost;
+}
+
+/// The menus of a player who has come as far as the map, with the guides behind them.
+void OpenMenusOf(Session& session, int map) {
+    session.Reinstall();
+    PrepareSave({.map = map, .isUpgraded = false});
+    Scenes::Load(SceneNames::Main);
+    session.Step();
+    session.Step();  // A scene sets itself up in its first frame.
+}
+
 }  // namespace
 
 void Tour::VisitPages() {
@@ -133,7 +161,10 @@ void Tour::VisitPages() {
     VisitMenus();
     VisitCatalogue();
     VisitLadder();
+    VisitTopRung();
     VisitDefeat();
+    VisitLockedHeroes();
+    VisitLadderAfterFirstPurchase();
     VisitMenuGuides();
 }
 
@@ -302,6 +333,36 @@ void Tour::VisitLadder() {
     const ObjectRef rung = PageOf<View_EnhancePage>().mListView->ShownItem(EnhanceLadder::Position());
     Tap(rung->Get<UI_EnhanceCell>()->item_grey->Object());
     Stop("enhancement-details");
+}
+
+// Its popup has the least room above it.
+void Tour::VisitTopRung() {
+    const auto rung = TopmostRung();
+    if (!rung) m_session.GiveUp("no rung of the ladder is in reach");
+    Tap(MedalOf(*rung));
+    Stop("enhancement-top-rung");
+}
+
+void Tour::VisitLockedHeroes() {
+    OpenMenusOf(m_session, 3);
+    Tap(Tab(View_ShellPage::CatalogTab));
+    const auto& cells = PageOf<View_CardCatalogPage>().CollectionCardCells();
+    if (std::ranges::none_of(cells, [](const auto& cell) { return cell->m_goLock->IsActiveInTree(); }))
+        m_session.GiveUp("the collection shows no locked hero");
+    Stop("collection-locked");
+}
+
+// The ladder then opens with its foot, which bears the page's title, still in view.
+void Tour::VisitLadderAfterFirstPurchase() {
+    OpenMenusOf(m_session, 3);
+    Tap(Tab(View_ShellPage::EnhanceTab));
+    if (!FirstRung() || EnhanceLadder::Position() != 0) m_session.GiveUp("the ladder does not start at its foot");
+    Tap(MedalOf(*FirstRung()));
+    Tap(FirstRung()->BtnUpgrade());
+    Await([] { return EnhanceLadder::Position() == 1; }, "the first enhancement");
+    Tap(Tab(View_ShellPage::MapTab));
+    Tap(Tab(View_ShellPage::EnhanceTab));
+    Stop("enhancements-after-first");
 }
 
 void Tour::VisitDefeat() {

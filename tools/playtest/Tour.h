@@ -41,6 +41,10 @@ private:
     void VisitMenus();
     void VisitCatalogue();
     void VisitLadder();
+    // Where the ladder and the collection have the least room.
+    void VisitTopRung();
+    void VisitLockedHeroes();
+    void VisitLadderAfterFirstPurchase();
     void VisitMap(int map);
     void VisitHeroes(const std::vector<RoleType>& heroes);
 

@@ -93,7 +93,7 @@ Offer AddOffer(SceneObject& page, const std::string& caption, const std::string&
     const Frame frame = At(Anchor::Bottom, {x, BottomRow}, {264, 256});
     const auto dress = [&](SceneObject& face, Colour tint) -> SceneObject& {
         Label(face, "Caption", caption, At({0, -6}, {228, 60}), Heavy(48), tint);
-        return Icon(face, icon, At({0, 78}, {116, 116}), tint).Object();
+        return Icon(face, icon, At({0, 82}, {108, 108}), tint).Object();  // Clear of the caption.
     };
     const auto price = [](SceneObject& face, Colour colour) {
         SceneObject& tag = Panel(face, "Tag", "panel_pill", At({0, -68}, {204, 60})).Object();

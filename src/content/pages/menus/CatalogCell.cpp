@@ -36,7 +36,7 @@ void AddOwnedLook(UI_CardCatalogCell& cell, SceneObject& face) {
 
 void AddLockedLook(UI_CardCatalogCell& cell, SceneObject& face) {
     SceneObject& shade = Panel(face, "Lock", "panel_round", Fill(), Palette::Ink.WithAlpha(0.62F)).Object();
-    Icon(shade, "icon_lock", At({0, 36}, {104, 104}));
+    Icon(shade, "icon_lock", At({0, 52}, {104, 104}));  // Over the face, clear of the name.
     Label(shade, "Text", "Locked", BarFrame, Heavy(34), Palette::Stone);
     cell.m_goLock = shade;
 }

@@ -90,22 +90,30 @@ Text& AddBuyButton(SceneObject& bubble, std::string name, Paint paint) {
     return Label(button, "Price", "", Fill({104, 14, 24, 26}), Heavy(56));
 }
 
-/// Beside the medal, where the ends of the list cannot cut it off. Its words stand clear above the window of
-/// the guide's highlight round the buy button.
+/// Beside the medal. Its words stand clear above the window of the guide's highlight round the buy button.
+/// The popup's rectangle holds the bubble and the button that hangs from it, with room round them: the page
+/// scrolls all of it into view between the bars.
 void AddBubble(UI_EnhanceCell& cell) {
-    SceneObject& popup = Node(cell.Object(), "Popup", At({MedalSide / 2 + 220, 55}, {400, 380}));
-    Image& bubble = Panel(popup, "Bubble", "panel_cream", Fill());
+    constexpr Vec2 BubbleSize{400, 380};
+    constexpr float ButtonOverhang = 80;
+    constexpr float Room = 24;
+    constexpr float Height = BubbleSize.y + ButtonOverhang + 2 * Room;
+    constexpr float BubbleMiddle = 55;
+    constexpr float Middle = BubbleMiddle + BubbleSize.y / 2 + Room - Height / 2;
+    SceneObject& popup = Node(cell.Object(), "Popup", At({MedalSide / 2 + 220, Middle}, {BubbleSize.x, Height}));
+    Image& bubble = Panel(popup, "Bubble", "panel_cream", Fill({.top = Room, .bottom = ButtonOverhang + Room}));
     bubble.raycastTarget = true;
-    Icon(popup, "bubble_tail", At(Anchor::Left, {-10, -20}, {48, 64}));
+    SceneObject& face = bubble.Object();
+    Icon(popup, "bubble_tail", At(Anchor::Left, {-10, BubbleMiddle - Middle - 20}, {48, 64}));
     AddCue(popup, {PopIn(popup, 0.8F)}).playOnEnable = true;
     popup.SetActive(false);
 
     cell.UpgradePopup = popup;
-    cell.txt_name = Label(popup, "Name", "", At(Anchor::Top, {0, -58}, {340, 64}), Heavy(54), Palette::Gold);
-    cell.txt_Description = Label(popup, "Description", "", Fill({28, 96, 28, 124}), Prose(40));
-    cell.txt_Upgrade = AddBuyButton(popup, "Buy", Paint::Green);
+    cell.txt_name = Label(face, "Name", "", At(Anchor::Top, {0, -58}, {340, 64}), Heavy(54), Palette::Gold);
+    cell.txt_Description = Label(face, "Description", "", Fill({28, 96, 28, 124}), Prose(40));
+    cell.txt_Upgrade = AddBuyButton(face, "Buy", Paint::Green);
     cell.btn_Upgrade = cell.txt_Upgrade->Object().Parent();
-    cell.txt_Upgrade_grey = AddBuyButton(popup, "TooDear", Paint::Grey);
+    cell.txt_Upgrade_grey = AddBuyButton(face, "TooDear", Paint::Grey);
     cell.txt_Upgrade_grey->colour = Palette::Coral;
     cell.btn_Upgrade_grey = cell.txt_Upgrade_grey->Object().Parent();
 }
@@ -142,7 +150,9 @@ void AddLadderFoot(SceneObject& content, float height) {
     SceneObject& foot = Node(content, "Foot", Band(Anchor::Bottom, height / 2, height));
     Icon(foot, "tower_foot", At(Anchor::Top, {0, -130}, {900, 260}));
     AddProgress(AddRail(Node(foot, "Stub", Band(Anchor::Top, -30, 60)), 1)).SetValue(1);
-    Ribbon(foot, "Enhancements", At(Anchor::Top, {0, -196}, {600, 120}), Palette::Purple);
+    // After the first purchase the page opens with the second rung 310 below the middle of the view, which
+    // leaves the top 195 of the foot in view where the view is least high (1570, on a screen 1920 high).
+    Ribbon(foot, "Enhancements", At(Anchor::Top, {0, -112}, {600, 120}), Palette::Purple);
 }
 
 }  // namespace Content::Ui

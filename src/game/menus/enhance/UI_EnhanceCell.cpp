@@ -87,6 +87,8 @@ void UI_EnhanceCell::ShowUpgradePopup() {
         UpgradePopup->SetActive(false);
         return;
     }
+    // Before the cell goes over the others: rungs that scroll into view are added at the end.
+    Page().ShowWhole(*UpgradePopup->Get<RectTransform>());
     Object().SetAsLastSibling();
     UpgradePopup->SetActive(true);
     Page().HideOtherPopup(this);

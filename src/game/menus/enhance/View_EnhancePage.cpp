@@ -72,6 +72,28 @@ void View_EnhancePage::HideOtherPopup(Ref<UI_EnhanceCell> cell) {
     }
 }
 
+void View_EnhancePage::ShowWhole(const RectTransform& part) {
+    const RectTransform& viewport = *content->Object().Parent()->Get<RectTransform>();
+    // The part's own scale is left out: a popup swells as it opens.
+    const Pose& parent = part.Object().Parent()->WorldPose();
+    const Vec3 origin = part.Object().LocalPosition();
+    const auto heightInView = [&](float y) {
+        return viewport.Object().WorldPose().ToLocal(parent.ToWorld(origin + Vec3(0, y, 0))).y;
+    };
+    const Rect shape = part.LocalRect();
+    const float bottom = heightInView(shape.Min().y);
+    const float top = heightInView(shape.Max().y);
+    const Rect view = viewport.LocalRect();
+
+    float rise = 0;  // Of the content.
+    if (top > view.Max().y) {
+        rise = view.Max().y - top;
+    } else if (bottom < view.Min().y) {
+        rise = view.Min().y - bottom;
+    }
+    if (rise != 0) mListView->SetOffset(mListView->Offset() + (mListView->bottomToTop ? -rise : rise));
+}
+
 void View_EnhancePage::OnPurchaseFinish() {
     curLevel = EnhanceLadder::Position();
     if (curLevel <= 1) {

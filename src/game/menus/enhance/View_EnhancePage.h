@@ -35,6 +35,9 @@ public:
     void TryScrollToTarget(bool ignored = false);
     /// None closes them all.
     void HideOtherPopup(Engine::Ref<UI_EnhanceCell> cell);
+    /// Scrolls the ladder by the least that brings the whole rectangle of a part of a rung between the bars, at
+    /// the size at which the part comes to rest. A part taller than the view keeps its top in view.
+    void ShowWhole(const Engine::RectTransform& part);
     void OnPurchaseFinish();
 
 private:
