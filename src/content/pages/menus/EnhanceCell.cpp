@@ -10,7 +10,10 @@ namespace Content::Ui {
 namespace {
 
 constexpr float RungHeight = 280;
-constexpr float MedalSide = 208;
+/// A little smaller than the window of the guide's highlight round the first medal, 320 units.
+constexpr float MedalSide = 240;
+/// From the medal's middle to the bubble's, clear of the medal and inside a screen 1080 units wide.
+constexpr float BubbleX = 324;
 constexpr float RailWidth = 48;
 /// Over the part of the ladder that has not been reached.
 constexpr Colour Shade = Rgb(0x1B1F5C).WithAlpha(0.58F);
@@ -81,10 +84,11 @@ void AddMedal(UI_EnhanceCell& cell) {
     AddIdleCue(*cell.UpgradeTip, {Hop(*cell.UpgradeTip)});
 }
 
-/// Returns its price.
+/// Returns its price. It is about as tall as the window of the guide's highlight round it, 270 units, so that
+/// the highlight lights the button and not the bubble and the ground about it.
 Text& AddBuyButton(SceneObject& bubble, std::string name, Paint paint) {
     SceneObject& button =
-        PlainButton(bubble, std::move(name), paint, At(Anchor::Bottom, {0, -18}, {250, 124})).Object();
+        PlainButton(bubble, std::move(name), paint, At(Anchor::Bottom, {0, -18}, {250, 200})).Object();
     button.Get<Image>()->raycastInsets = Insets::All(-16);  // All of the guide's square.
     Icon(button, "icon_gold", At(Anchor::Left, {64, 6}, {68, 68}));
     return Label(button, "Price", "", Fill({104, 14, 24, 26}), Heavy(56));
@@ -93,7 +97,7 @@ Text& AddBuyButton(SceneObject& bubble, std::string name, Paint paint) {
 /// Beside the medal, where the ends of the list cannot cut it off. Its words stand clear above the window of
 /// the guide's highlight round the buy button.
 void AddBubble(UI_EnhanceCell& cell) {
-    SceneObject& popup = Node(cell.Object(), "Popup", At({MedalSide / 2 + 220, 55}, {400, 380}));
+    SceneObject& popup = Node(cell.Object(), "Popup", At({BubbleX, 55}, {400, 380}));
     Image& bubble = Panel(popup, "Bubble", "panel_cream", Fill());
     bubble.raycastTarget = true;
     Icon(popup, "bubble_tail", At(Anchor::Left, {-10, -20}, {48, 64}));
