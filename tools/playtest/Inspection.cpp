@@ -1,6 +1,7 @@
 #include "playtest/Inspection.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <tuple>
 
@@ -154,11 +155,28 @@ public:
         return false;
     }
 
+    /// Where its opaque pixels lie on the screen, or nothing where it has none.
+    std::optional<Rect> InkBounds() const {
+        const Rect local = m_shape.LocalRect();
+        const Pose& pose = m_shape.Object().WorldPose();
+        std::vector<Vec2> centres;
+        for (int row = 0; row < m_raster.size.y; ++row) {
+            for (int column = 0; column < m_raster.size.x; ++column) {
+                const auto index = static_cast<std::size_t>(row * m_raster.size.x + column);
+                if (m_raster.pixels[index].a < Opaque) continue;
+                // Rows run from the top.
+                const Vec2 share = (Vec2(column, m_raster.size.y - 1 - row) + 0.5F) / Vec2(m_raster.size);
+                centres.push_back(Vec2(pose.ToWorld({local.Min() + share * local.Size(), 0})));
+            }
+        }
+        return centres.empty() ? std::nullopt : std::optional(BoundsOf(centres));
+    }
+
 private:
     static constexpr int Resolution = 64;
+    static constexpr std::uint8_t Opaque = 128;
 
     bool IsOpaqueAt(Vec2 point) const {
-        constexpr std::uint8_t Opaque = 128;
         const Rect local = m_shape.LocalRect();
         const Vec2 share = (m_shape.ScreenToLocal(point) - local.Min()) / local.Size();
         if (share.x < 0 || share.x >= 1 || share.y < 0 || share.y >= 1) return false;
@@ -188,6 +206,12 @@ std::optional<Rect> DrawnArea(const SceneObject& object) {
         corners.insert(corners.end(), {ink.Min(), ink.Max()});
     }
     return corners.empty() ? std::nullopt : std::optional(BoundsOf(corners));
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 low = glm::max(a.Min(), b.Min());
+    const Vec2 high = glm::max(low, glm::min(a.Max(), b.Max()));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 /// When a graphic is drawn: the screen order of its layer, the layer's serial, and the places among their
@@ -242,10 +266,7 @@ private:
             if (from == FillFrom::Top) m_area.y += missing.y;
         }
         if (const auto clip = picture.Object().GetInParents<RectClip>()) {
-            const Rect bounds = clip->Rectangle().ScreenRect();
-            const Vec2 low = glm::max(m_area.Min(), bounds.Min());
-            const Vec2 high = glm::max(low, glm::min(m_area.Max(), bounds.Max()));
-            m_area = {low.x, low.y, high.x - low.x, high.y - low.y};
+            m_area = Intersection(m_area, clip->Rectangle().ScreenRect());
         }
     }
 
@@ -317,7 +338,71 @@ std::string OverlapOf(const Text& text, const Covers& covers) {
     return {};
 }
 
+/// The edges of `outer` that `inner` reaches past, by more than rounding.
+std::vector<std::string_view> EdgesCrossed(const Rect& outer, const Rect& inner) {
+    constexpr float Rounding = 0.5F;
+    std::vector<std::string_view> edges;
+    if (inner.Min().x < outer.Min().x - Rounding) edges.emplace_back("left");
+    if (inner.Max().x > outer.Max().x + Rounding) edges.emplace_back("right");
+    if (inner.Min().y < outer.Min().y - Rounding) edges.emplace_back("bottom");
+    if (inner.Max().y > outer.Max().y + Rounding) edges.emplace_back("top");
+    return edges;
+}
+
 }  // namespace
+
+std::vector<std::string> FlawsOfGuideHands() {
+    const auto overlay = Shown<View_TutorialPage>();
+    if (!overlay) return {};
+    std::vector<std::string> flaws;
+    for (const ObjectRef& hand : {overlay->m_guideFingers, overlay->m_dragFinger, overlay->m_guideScale}) {
+        for (const Ref<Image>& picture : hand->GetAllInChildren<Image>()) {
+            if (!IsVisible(*picture) || !picture->sprite) continue;
+            const std::optional<Rect> ink = Silhouette(*picture).InkBounds();
+            if (!ink) continue;
+            for (const std::string_view edge : EdgesCrossed(WholeScreen(), *ink)) {
+                flaws.push_back(Fmt("{} is cut by the screen's {} edge", PathOf(picture->Object()), edge));
+            }
+        }
+    }
+    return flaws;
+}
+
+std::vector<std::string> FlawsOfSpotlight(const std::vector<ObjectRef>& highlighted) {
+    const auto shown = Shown<View_TutorialPage>();
+    if (!shown) return {};
+    const Image& square = *shown->m_tutorialMask->maskImage;
+    const ObjectRef window = square.Object().Find("Window");
+    std::vector<Vec2> corners;
+    for (const ObjectRef& part : highlighted) {
+        if (const auto rectangle = part->Get<RectTransform>()) {
+            corners.insert(corners.end(), {rectangle->ScreenRect().Min(), rectangle->ScreenRect().Max()});
+        }
+    }
+    // FlawsOfHighlight tells of a highlight that is not shown.
+    if (!window || !window->IsActiveInTree() || corners.empty()) return {};
+    const Rect target = BoundsOf(corners);
+    // Only what is on the screen is lit.
+    const Rect lit = Intersection(window->Get<RectTransform>()->ScreenRect(), WholeScreen());
+    const float unitsPerPixel = square.Rectangle().Width() / square.Rectangle().ScreenRect().width;
+    const std::array<std::pair<std::string_view, float>, 4> beyond{{
+        {"left", target.Min().x - lit.Min().x},
+        {"right", lit.Max().x - target.Max().x},
+        {"bottom", target.Min().y - lit.Min().y},
+        {"top", lit.Max().y - target.Max().y},
+    }};
+    // The window is the guide's square with 60 units round it. What it frames may be a little smaller than the
+    // window, but not by more than two thirds of that on a side, and a pixel for rounding.
+    constexpr float MostUnits = 40;
+    std::vector<std::string> flaws;
+    for (const auto& [side, pixels] : beyond) {
+        if (pixels * unitsPerPixel > MostUnits + unitsPerPixel) {
+            flaws.push_back(Fmt("the highlight lights more than {} units beyond {} at its {}", MostUnits,
+                                PathOf(*highlighted.front()), side));
+        }
+    }
+    return flaws;
+}
 
 std::vector<std::string> FlawsOfHighlight(const std::vector<ObjectRef>& highlighted) {
     const auto shown = Shown<View_TutorialPage>();

@@ -18,4 +18,11 @@ std::vector<std::string> FlawsOnScreen();
 /// a text in the window that the pointing finger lies over. The finger moves, so look at more than one moment.
 std::vector<std::string> FlawsOfHighlight(const std::vector<Engine::ObjectRef>& highlighted);
 
+/// One line for each edge of the screen that cuts a hand of the guides, wherever the guides show one.
+std::vector<std::string> FlawsOfGuideHands();
+
+/// One line for each side on which the window of the guides' highlight lights more than a little of the screen
+/// beyond `highlighted` (a control and the words that go with it), which it should sit on.
+std::vector<std::string> FlawsOfSpotlight(const std::vector<Engine::ObjectRef>& highlighted);
+
 }  // namespace Playtest

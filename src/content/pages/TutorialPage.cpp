@@ -1,6 +1,8 @@
 #include "content/heroes/Heroes.h"
 #include "content/pages/CommonPages.h"
 #include "content/ui/Pages.h"
+#include "engine/ui/FrameOnScreen.h"
+#include "engine/ui/TurnOntoScreen.h"
 #include "game/guides/TutorialMask.h"
 #include "game/guides/View_TutorialPage.h"
 #include "orra/ui/MaskControl.h"
@@ -15,12 +17,14 @@ using namespace Ui;
 constexpr Colour Shade = Palette::Ink.WithAlpha(0.6F);
 
 /// Shades all of the screen but the highlight square and a margin round it: its window, which the pages lay
-/// out what the guides point at to fit.
+/// out what the guides point at to fit. Round a square beside the screen's edge the window ends at that edge
+/// and at the same distance on the other side, so that it lights no more than the control at the edge.
 TutorialMask& AddHighlight(SceneObject& page) {
     constexpr float Margin = 60;
     constexpr float SpotlightRim = 4;  ///< Of the sprite, outside its hole.
     Image& square = Icon(page, "Highlight", {}, At({}, {120, 120}), Colours::Clear);
     SceneObject& window = Node(square.Object(), "Window", Fill(Insets::All(-Margin)));
+    window.Add<FrameOnScreen>().margin = Margin;
     SceneObject& lit = Panel(window, "Lit", "spotlight", Fill(Insets::All(-SpotlightRim)), Shade).Object();
 
     constexpr float Far = 5000;
@@ -47,14 +51,19 @@ SceneObject& AddHand(SceneObject& parent, Vec2 tip) {
 }
 
 /// It taps below and to the right of the middle of what it points at, where the pages keep words clear of it,
-/// and inside the smaller squares of the guides. Turned, it taps above and to the left. The hand is a little
-/// smaller than the others, so that most of it stays on the screen beside the bars and the screen's edges.
+/// and inside the smaller squares of the guides. Turned, it taps above and to the left. Where the hand would
+/// leave the screen there, beside a bar or an edge, its arm swings a quarter turn round the middle, to tap above
+/// and to the right, or below and to the left, so that all of the hand shows. The hand is a little smaller than
+/// the others.
 SceneObject& AddTappingFinger(SceneObject& page) {
     SceneObject& finger = Node(page, "Finger", At({}, {}));
-    SceneObject& hand = AddHand(finger, {72, -60});
+    SceneObject& arm = Node(finger, "Arm", At({}, {}));
+    SceneObject& hand = AddHand(arm, {72, -60});
     hand.SetLocalScale(Vec3(0.85F));
     AddIdleCue(finger, {Track::Move(hand, {0.8F, -0.6F, 0}, Pulse(36, 0, 0.8F)),
                         Track::Scale(hand, Pulse(1.05F, 0.92F, 0.8F))});
+    // All that the hand covers at the farthest and largest moment of its tap.
+    arm.Add<TurnOntoScreen>().reach = Node(arm, "Reach", At({150, -120}, {240, 240})).Get<RectTransform>();
     return finger;
 }
 

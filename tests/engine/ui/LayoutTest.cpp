@@ -1,9 +1,11 @@
 #include "UiTest.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/FrameOnScreen.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TurnOntoScreen.h"
 
 using namespace Engine;
 
@@ -153,6 +155,58 @@ TEST_F(LayoutTest, ASliderShowsItsValueAndFollowsThePointerOnlyIfAllowed) {
 
     slider.SetValue(std::nanf(""));
     EXPECT_EQ(slider.Value(), 0);
+}
+
+// The hand of a pointer reaches below and to the right of the point that it shows, on a screen of 540 x 960.
+TEST_F(LayoutTest, APointerTurnsItsReachOntoTheScreenByTheFirstQuarterTurnThatFits) {
+    struct Case {
+        Vec2 point;
+        float pointerDegrees;  ///< Of its parent.
+        int turn;
+        Rect reach;
+    };
+    SceneObject& pointer = AddBox(screen, "Pointer", {});
+    SceneObject& arm = pointer.AddChild("Arm");
+    auto& turner = arm.Add<TurnOntoScreen>();
+    SceneObject& reach = AddBox(arm, "Reach", {});
+    RectOf(reach).Place(Anchor::Centre, {60, -50}, {120, 100});
+    turner.reach = RectOf(reach);
+    for (const Case& test : {
+             Case{{270, 480}, 0, 0, {270, 380, 120, 100}},
+             Case{{270, 60}, 0, 1, {270, 60, 100, 120}},     // Above and to the right.
+             Case{{500, 480}, 0, -1, {400, 360, 100, 120}},  // Below and to the left.
+             Case{{500, 60}, 0, 2, {380, 60, 120, 100}},     // Above and to the left.
+             Case{{270, 480}, 0, 0, {270, 380, 120, 100}},   // Back where it fits unturned.
+             Case{{60, 60}, 180, -1, {60, 60, 100, 120}},    // Its half turn and a quarter clockwise: above, right.
+             Case{{270, 480}, 180, 0, {150, 480, 120, 100}},
+         }) {
+        pointer.SetPosition({test.point, 0});
+        pointer.SetRotation(AngleAxis(test.pointerDegrees, Axis::Forward));
+        Step();
+        EXPECT_EQ(turner.Turn(), test.turn) << test.point.x << ", " << test.point.y;
+        EXPECT_TRUE(Covers(reach, test.reach));
+    }
+
+    RectOf(reach).SetSize({1000, 1000});  // Larger than the screen at any turn.
+    Step();
+    EXPECT_EQ(turner.Turn(), 0);
+}
+
+TEST_F(LayoutTest, AFrameDrawsInAlikeOnBothSidesOfAnAxisWhereItWouldPassTheScreensEdge) {
+    SceneObject& framed = AddBox(screen, "Framed", {0, 0, 100, 100});
+    SceneObject& frame = AddBox(framed, "Frame", {});
+    RectOf(frame).Stretch();
+    frame.Add<FrameOnScreen>().margin = 30;
+    for (const auto& [middle, expected] : {
+             std::pair{Vec2(270, 480), Rect{190, 400, 160, 160}},
+             std::pair{Vec2(270, 60), Rect{190, 0, 160, 120}},     // 10 from the bottom edge.
+             std::pair{Vec2(500, 900), Rect{450, 840, 100, 120}},  // Past the right edge, 10 from the top.
+             std::pair{Vec2(20, 480), Rect{-30, 400, 100, 160}},   // Beyond the left edge: no frame there.
+         }) {
+        framed.SetPosition({middle, 0});
+        Step();
+        EXPECT_TRUE(Covers(frame, expected)) << middle.x << ", " << middle.y;
+    }
 }
 
 }  // namespace

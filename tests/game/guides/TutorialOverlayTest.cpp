@@ -1,4 +1,6 @@
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "game/battle/GameSpeed.h"
 #include "game/guides/TutorialMask.h"
 #include "game/guides/View_TutorialPage.h"
@@ -83,6 +85,27 @@ TEST_F(TutorialOverlayTest, HintsEndAfterTheirTimeOrOnATap) {
     TapAnywhere();
     EXPECT_FALSE(IsBlocking());
     EXPECT_EQ(calls, 2);
+}
+
+// At the edges stand the tab bar, the battle's buttons and the ladder's bubble.
+TEST_F(TutorialOverlayTest, ThePointingHandShowsWholeBesideEveryEdgeAndCornerTurnedOrNot) {
+    const Rect screen = Screen::Current().SafeArea();
+    for (const Vec2 share : {Vec2(0.5F), Vec2(0.1F, 0.05F), Vec2(0.4F, 0.1F), Vec2(0.9F, 0.1F), Vec2(0.9F, 0.5F),
+                             Vec2(0.1F, 0.5F), Vec2(0.1F, 0.95F), Vec2(0.9F, 0.95F)}) {
+        for (const bool turned : {false, true}) {
+            Overlay().HideGuideFingers();
+            Overlay().ShowGuideFingers({share * screen.Size(), 0}, turned);
+            for (int moment = 0; moment < 8; ++moment) {
+                Run(0.1F);
+                for (const Ref<Image>& picture : Overlay().m_guideFingers->GetAllInChildren<Image>()) {
+                    const Rect area = picture->Rectangle().ScreenRect();
+                    EXPECT_TRUE(area.x >= 0 && area.y >= 0 && area.Max().x <= screen.width &&
+                                area.Max().y <= screen.height)
+                        << "at " << share.x << ", " << share.y << (turned ? ", turned" : "");
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

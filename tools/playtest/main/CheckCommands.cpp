@@ -55,8 +55,10 @@ std::vector<std::string> FlawsOfHighlightOverATap(Session& session, const Tour::
     std::vector<std::string> flaws;
     for (int moment = 0; moment < Moments; ++moment) {
         if (moment > 0) session.Run(SecondsApart);
-        for (std::string& flaw : FlawsOfHighlight(highlighted)) {
-            if (std::ranges::find(flaws, flaw) == flaws.end()) flaws.push_back(std::move(flaw));
+        for (auto& found : {FlawsOfHighlight(highlighted), FlawsOfSpotlight(highlighted), FlawsOfGuideHands()}) {
+            for (const std::string& flaw : found) {
+                if (std::ranges::find(flaws, flaw) == flaws.end()) flaws.push_back(flaw);
+            }
         }
     }
     return flaws;
@@ -75,8 +77,11 @@ public:
         Tour tour(session, [&](std::string_view stop, const Tour::Highlighted& highlighted) {
             session.Screenshot(Fmt("{:02}-{}", ++stops, stop));
             std::vector<std::string> found = FlawsOnScreen();
-            if (!highlighted.empty())
+            if (highlighted.empty()) {
+                std::ranges::move(FlawsOfGuideHands(), std::back_inserter(found));
+            } else {
                 std::ranges::move(FlawsOfHighlightOverATap(session, highlighted), std::back_inserter(found));
+            }
             PrintAll(stop, found);
             flaws += static_cast<int>(found.size());
         });

@@ -10,7 +10,13 @@ namespace Content::Ui {
 namespace {
 
 constexpr float RungHeight = 280;
-constexpr float MedalSide = 208;
+/// A little smaller than the window of the guide's highlight round the first medal, 320 units.
+constexpr float MedalSide = 240;
+/// From the medal's middle to the bubble's, clear of the medal and inside a screen 1080 units wide.
+constexpr float BubbleX = 324;
+/// The buy button hangs from the bubble's lower edge: its middle lies this far below it.
+constexpr float ButtonDrop = 18;
+constexpr Vec2 ButtonSize{250, 200};
 constexpr float RailWidth = 48;
 /// Over the part of the ladder that has not been reached.
 constexpr Colour Shade = Rgb(0x1B1F5C).WithAlpha(0.58F);
@@ -81,10 +87,11 @@ void AddMedal(UI_EnhanceCell& cell) {
     AddIdleCue(*cell.UpgradeTip, {Hop(*cell.UpgradeTip)});
 }
 
-/// Returns its price.
+/// Returns its price. It is about as tall as the window of the guide's highlight round it, 270 units, so that
+/// the highlight lights the button and not the bubble and the ground about it.
 Text& AddBuyButton(SceneObject& bubble, std::string name, Paint paint) {
     SceneObject& button =
-        PlainButton(bubble, std::move(name), paint, At(Anchor::Bottom, {0, -18}, {250, 124})).Object();
+        PlainButton(bubble, std::move(name), paint, At(Anchor::Bottom, {0, -ButtonDrop}, ButtonSize)).Object();
     button.Get<Image>()->raycastInsets = Insets::All(-16);  // All of the guide's square.
     Icon(button, "icon_gold", At(Anchor::Left, {64, 6}, {68, 68}));
     return Label(button, "Price", "", Fill({104, 14, 24, 26}), Heavy(56));
@@ -95,12 +102,12 @@ Text& AddBuyButton(SceneObject& bubble, std::string name, Paint paint) {
 /// scrolls all of it into view between the bars.
 void AddBubble(UI_EnhanceCell& cell) {
     constexpr Vec2 BubbleSize{400, 380};
-    constexpr float ButtonOverhang = 80;
+    constexpr float ButtonOverhang = ButtonDrop + ButtonSize.y / 2;
     constexpr float Room = 24;
     constexpr float Height = BubbleSize.y + ButtonOverhang + 2 * Room;
     constexpr float BubbleMiddle = 55;
     constexpr float Middle = BubbleMiddle + BubbleSize.y / 2 + Room - Height / 2;
-    SceneObject& popup = Node(cell.Object(), "Popup", At({MedalSide / 2 + 220, Middle}, {BubbleSize.x, Height}));
+    SceneObject& popup = Node(cell.Object(), "Popup", At({BubbleX, Middle}, {BubbleSize.x, Height}));
     Image& bubble = Panel(popup, "Bubble", "panel_cream", Fill({.top = Room, .bottom = ButtonOverhang + Room}));
     bubble.raycastTarget = true;
     SceneObject& face = bubble.Object();

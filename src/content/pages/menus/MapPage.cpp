@@ -36,8 +36,9 @@ void AddIsland(View_MapPage& page) {
     page.m_btnRightArrow = arrow("Next", 1);
 }
 
+// The box is nearly as large as the window of the guide's highlight round it, 270 units.
 void AddGift(View_MapPage& page) {
-    SceneObject& node = Node(page.Object(), "Reward", At(Anchor::Bottom, {-396, ButtonRow + 24}, {180, 180}));
+    SceneObject& node = Node(page.Object(), "Reward", At(Anchor::Bottom, {-396, ButtonRow + 24}, {200, 200}));
     SceneObject& shine = AddSunburst(node, Fill(Insets::All(-90)), Palette::Yellow);
     shine.SetActive(false);
     Image& box = Icon(node, "Gift", Sprite("icon_gift"), Fill());
@@ -64,8 +65,8 @@ void AddMapPage(SceneObject& canvas) {
     AddIsland(page);
     AddHeading(page);
     AddGift(page);
-    // No wider than the window of the guides' highlight round it.
-    const Frame start = At(Anchor::Bottom, {0, ButtonRow}, {300, 204});
+    // No wider than the window of the guides' highlight round it, 320 units, and nearly as high.
+    const Frame start = At(Anchor::Bottom, {0, ButtonRow}, {300, 250});
     page.m_btnStart = TextButton(page.Object(), "Start", Paint::Orange, start, "START").Object();
 }
 

@@ -49,9 +49,10 @@ Image& AddTab(View_ShellPage& page, SceneObject& bar, const std::string& caption
     return picture;
 }
 
-/// Gives the tab its mark, and returns the cue that makes the mark hop.
+/// Gives the tab its mark, and returns the cue that makes the mark hop. At the top of its hop it stays on the
+/// bar, where the window of a guide's highlight round the tab ends.
 Cue& AddTip(SceneObject& tab) {
-    SceneObject& mark = Icon(tab, "badge_alert", At({104, 62}, {68, 68})).Object();
+    SceneObject& mark = Icon(tab, "badge_alert", At({104, 52}, {68, 68})).Object();
     mark.SetActive(false);
     Cue& cue = AddCue(mark, {Hop(mark)});
     cue.loop = true;
