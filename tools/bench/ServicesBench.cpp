@@ -3,6 +3,9 @@
 #include "corvane/tween/Initialiser_New.h"
 #include "corvane/tween/TransformTweenCases.h"
 #include "engine/Runtime.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/services/SaveBatch.h"
+#include "engine/services/SaveStore.h"
 
 using namespace Corvane;
 using namespace Engine;
@@ -64,5 +67,52 @@ void PoolHandOut(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state) recycle();
 }
 BENCHMARK(PoolHandOut)->Arg(5)->Arg(200);
+
+/// A save folder of its own, which goes with the benchmark.
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "crystalwatch-bench-XXXXXX").string();
+        if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make " + name);
+        m_path = name;
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+/// One value saved to the disk, as the game saves its gold.
+void SaveOneValue(benchmark::State& state) {
+    const BenchFolder folder;
+    Runtime runtime;
+    SaveStore::Current().Open(folder.Path());
+    int gold = 0;
+    for ([[maybe_unused]] auto save : state) SaveStore::Current().Save("Gold", ++gold);
+}
+BENCHMARK(SaveOneValue);
+
+/// A purchase: gold and a card collection of 30 heroes, in one batch.
+void SaveABatch(benchmark::State& state) {
+    const BenchFolder folder;
+    Runtime runtime;
+    SaveStore::Current().Open(folder.Path());
+    OrderedMap<int, std::vector<int>> cards;
+    for (int hero = 100; hero < 130; ++hero) cards.TryAdd(hero, {hero, 3, 1});
+    int gold = 0;
+    for ([[maybe_unused]] auto save : state) {
+        const SaveBatch batch;
+        SaveStore::Current().Save("Gold", ++gold);
+        SaveStore::Current().Save("HeroCardData", cards);
+    }
+}
+BENCHMARK(SaveABatch);
 
 }  // namespace
