@@ -1,9 +1,26 @@
 #include "engine/services/SaveDatabase.h"
 
+#include <cerrno>
+
 #include <sqlite3.h>
 #include <unistd.h>
 
 namespace Engine {
+
+SaveDatabase::Error SaveDatabase::Error::OfSystem(const std::string& reason, int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EFBIG:  // Over a limit on file sizes.
+        case EDQUOT: return {reason, SaveProblem::DiskFull};
+        case EACCES:
+        case EPERM:
+        case EROFS: return {reason, SaveProblem::NotAllowed};
+        case ENOTDIR:
+        case EISDIR:
+        case EEXIST: return {reason, SaveProblem::FolderInTheWay};
+        default: return {reason, SaveProblem::DiskFault};
+    }
+}
 
 class SaveDatabase::Statement {
 public:
@@ -44,24 +61,33 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, int openFlags) : m
     Check(result);
 }
 
+// One transaction under a rollback journal: a kill before its end leaves a file without a table, or with a
+// journal that takes it back to one, so no file with only some of the entries ever passes for whole.
 void SaveDatabase::Create(const std::filesystem::path& file, const SaveEntries& entries) {
     SaveDatabase database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    database.Execute("PRAGMA journal_mode = MEMORY; CREATE TABLE save (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    database.Write(entries);
+    database.Execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+    try {
+        database.Execute("BEGIN; CREATE TABLE save (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        database.Insert(entries);
+        database.Execute("COMMIT");
+    } catch (const Error&) {
+        sqlite3_exec(database.m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
     database.Execute("PRAGMA journal_mode = WAL");
 }
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& file) : SaveDatabase(file, SQLITE_OPEN_READWRITE) {
-    if (access(file.c_str(), W_OK) != 0) throw Error("it is read-only", false);
+    if (access(file.c_str(), W_OK) != 0) throw Error("it is read-only", SaveProblem::NotAllowed);
     // SQLite would take an empty file for a new one, and delete its journal.
     std::error_code unknownSize;
-    if (std::filesystem::file_size(file, unknownSize) <= 1) throw Error("it is empty", true);
+    if (std::filesystem::file_size(file, unknownSize) <= 1) throw Error("it is empty", SaveProblem::Damage);
 
     sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Held alone, the journal needs no index file, so a full disk does not keep a save from being read.
     Execute("PRAGMA locking_mode = EXCLUSIVE");
     if (Statement check(*this, "PRAGMA integrity_check"); !check.Step() || check.Text(0) != "ok") {
-        throw Error("it is damaged", true);
+        throw Error("it is damaged", SaveProblem::Damage);
     }
     // Some damage shows only in a write. This one never reaches the disk.
     Execute("BEGIN; INSERT OR REPLACE INTO save (key, value) VALUES ('', ''); ROLLBACK");
@@ -78,15 +104,24 @@ SaveEntries SaveDatabase::ReadAll() {
     return entries;
 }
 
+void SaveDatabase::CloseUntouched() {
+    sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    m_connection.reset();
+}
+
+void SaveDatabase::Insert(const SaveEntries& entries) {
+    for (const auto& [key, text] : entries) {
+        Statement insert(*this, "INSERT OR REPLACE INTO save (key, value) VALUES (?, ?)");
+        insert.Bind(1, key);
+        insert.Bind(2, text);
+        insert.Step();
+    }
+}
+
 void SaveDatabase::Write(const SaveEntries& entries) {
     try {
         Execute("BEGIN");
-        for (const auto& [key, text] : entries) {
-            Statement insert(*this, "INSERT OR REPLACE INTO save (key, value) VALUES (?, ?)");
-            insert.Bind(1, key);
-            insert.Bind(2, text);
-            insert.Step();
-        }
+        Insert(entries);
         Execute("COMMIT");
     } catch (const Error&) {
         // Some failures have ended the transaction already, so this may fail in turn.
@@ -102,7 +137,10 @@ void SaveDatabase::Check(int result) const {
     // A lost table is a plain error, and a file that may be written is read-only only by a damaged header.
     const bool isDamage =
         result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_READONLY;
-    throw Error(sqlite3_errmsg(m_connection.get()), isDamage);
+    const std::string reason = sqlite3_errmsg(m_connection.get());
+    if (isDamage) throw Error(reason, SaveProblem::Damage);
+    if ((result & 0xFF) == SQLITE_FULL) throw Error(reason, SaveProblem::DiskFull);
+    throw Error::OfSystem(reason, sqlite3_system_errno(m_connection.get()));
 }
 
 }  // namespace Engine

@@ -14,18 +14,25 @@ namespace Engine {
 class SaveDatabase {
 public:
     struct Error : std::runtime_error {
-        Error(const char* reason, bool isDamage) : std::runtime_error(reason), isDamage(isDamage) {}
+        Error(const std::string& reason, SaveProblem problem) : std::runtime_error(reason), problem(problem) {}
+        /// For a failure that the system explains with that `errno`.
+        static Error OfSystem(const std::string& reason, int systemError);
 
-        bool isDamage;  ///< The fault lies in the file's contents, not in the disk or the permissions.
+        /// The fault lies in the file's contents, not in the disk or the permissions.
+        bool IsDamage() const { return problem == SaveProblem::Damage; }
+
+        SaveProblem problem;
     };
 
-    /// Makes a complete file where there is none.
+    /// Makes a complete file where there is none. A kill while it works leaves a file that cannot be opened.
     static void Create(const std::filesystem::path& file, const SaveEntries& entries);
     /// The file beside it that holds the latest writes until they are merged in.
     static std::filesystem::path JournalOf(const std::filesystem::path& file) { return file.string() + "-wal"; }
 
     /// Checks all of the file first, and changes none of a damaged one.
     explicit SaveDatabase(const std::filesystem::path& file);
+    /// Closes without merging the journal into the file, which is then left as it is.
+    void CloseUntouched();
 
     SaveEntries ReadAll();
     /// One transaction, which is on the disk when this returns.
@@ -37,6 +44,7 @@ private:
     SaveDatabase(const std::filesystem::path& file, int openFlags);
 
     void Execute(const char* sql);
+    void Insert(const SaveEntries& entries);
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,12 @@ class SaveFolder;
 /// JSON text by key.
 using SaveEntries = std::map<std::string, std::string, std::less<>>;
 
+/// Why the save cannot be read or written, as far as the player can do something about it.
+enum class SaveProblem { Damage, DiskFull, AnotherCopy, FolderInTheWay, NotAllowed, DiskFault };
+
+/// The steps of putting a new database in place, between which a kill must lose nothing.
+enum class RemakeStep { DraftIsWhole, OldIsAside };
+
 /// What the game remembers between runs: typed values under text keys. Until it is opened on a folder it
 /// lives in memory only.
 class SaveStore {
@@ -26,11 +33,15 @@ public:
 
     static SaveStore& Current();
 
-    /// Reads the folder's save, making both if need be, and writes there from now on; should they be deleted or
-    /// replaced, the next write, or closing the store, makes them again with all of the save. A save that cannot be
-    /// read is set aside, and the copy from the last good start takes its place. It is a `FatalError` when the folder
-    /// is unusable or another copy of the program has it open.
+    /// Reads the folder's save, making both if need be, and writes there from now on; should they be deleted,
+    /// replaced or written to by something else, the next write, or closing the store, makes them again with all
+    /// of the save. A save that cannot be read is set aside, and the backup takes its place. It is a `FatalError`
+    /// when the folder is unusable or another copy of the program has it, or has had it since it was opened.
     void Open(const std::filesystem::path& folder);
+
+    /// Makes the save as it stands the backup, which a save found damaged at the next start falls back to.
+    /// Nothing happens while the folder is not in place: the next write puts it back.
+    void KeepBackup();
 
     /// `fallback` when the key is absent, or holds a value of another type or shape, of which a copy is kept.
     template <class T>
@@ -56,7 +67,7 @@ public:
     void KeepCopy(std::string_view key);
 
     /// What the player should be told; usually empty. A recovery is told of until it is dismissed, and a
-    /// failed write until one succeeds.
+    /// failed write, with its cause, until one succeeds.
     std::string_view Notice() const;
     void DismissRecoveryNotice() { m_recoveryNotice = {}; }
 
@@ -71,6 +82,8 @@ public:
     /// No write lands beyond that many more, as if the program had been killed at that moment.
     void StopAfterWrites(int writes) { m_writeLimit = m_writeCount + writes; }
     bool HasStopped() const { return m_writeLimit && m_writeCount >= *m_writeLimit; }
+    /// Called at each step of putting a new database in place, where a test may kill the program.
+    void OnRemakeStep(std::function<void(RemakeStep)> hook);
 
 private:
     friend class SaveBatch;
@@ -79,7 +92,7 @@ private:
     std::optional<SaveValue> Find(std::string_view key) const;
     void SaveText(std::string_view key, std::string text);
     void Flush();
-    bool WritePending();
+    std::optional<SaveProblem> WritePending();
 
     std::unique_ptr<SaveFolder> m_folder;
     SaveEntries m_stored;
@@ -87,7 +100,7 @@ private:
     int m_openBatches = 0;
     int m_writeCount = 0;
     std::optional<int> m_writeLimit;
-    bool m_lastWriteFailed = false;
+    std::optional<SaveProblem> m_writeProblem;  ///< Of the last write, when it failed.
     std::string_view m_recoveryNotice;
 };
 
