@@ -169,6 +169,10 @@ SaveEntries SaveFolder::ReadBackup() {
     return {};
 }
 
+void SaveFolder::KeepBackup(const SaveEntries& entries) {
+    if (entries != m_backupEntries) WriteBackup(entries);
+}
+
 void SaveFolder::WriteBackup(const SaveEntries& entries) {
     m_backupEntries = entries;
     Backup backup;

@@ -27,8 +27,8 @@ public:
 
     /// Whether the folder's lock and database are still the files that this program opened and wrote.
     bool IsInPlace() const;
-    /// Makes `entries` the copy that a damaged save falls back to. It says nothing when it cannot.
-    void WriteBackup(const SaveEntries& entries);
+    /// Makes `entries` the copy that a damaged save falls back to, unless it is already.
+    void KeepBackup(const SaveEntries& entries);
 
     /// What the database held when it was opened.
     const SaveEntries& EntriesAtStart() const { return m_entriesAtStart; }
@@ -49,6 +49,7 @@ private:
     void PutDatabase(const SaveEntries& entries, std::string_view whyFile, std::string_view whyJournal);
     void SetDatabaseAside(std::string_view whyFile, std::string_view whyJournal);
     SaveEntries ReadBackup();
+    void WriteBackup(const SaveEntries& entries);
     /// Makes the folder if need be and takes it, or says why it cannot.
     std::optional<SaveDatabase::Error> TakeFolder();
     void TakeFolderAgain();

@@ -60,7 +60,7 @@ void SaveStore::Open(const std::filesystem::path& folder) {
 }
 
 void SaveStore::KeepBackup() {
-    if (m_folder && !m_writeProblem && !HasStopped() && m_folder->IsInPlace()) m_folder->WriteBackup(m_stored);
+    if (m_folder && !m_writeProblem && !HasStopped() && m_folder->IsInPlace()) m_folder->KeepBackup(m_stored);
 }
 
 void SaveStore::OnRemakeStep(std::function<void(RemakeStep)> hook) {

@@ -447,6 +447,18 @@ TEST_F(SaveStoreTest, DamageDoneToTheSaveInPlaceIsNoticedAtTheNextWriteOrAtClose
     EXPECT_EQ(Store().Load("Gems", 0), 6);
 }
 
+TEST_F(SaveStoreTest, DamageThatNoWriteSawCostsOnlyWhatCameAfterTheLastBackup) {
+    Reopen();
+    Store().Save("Gold", 1);
+    Store().KeepBackup();
+    Store().Save("Gold", 2);
+    TruncatedInPlace.spoil(folder);
+    Store().StopAfterWrites(0);  // Killed before the next write could notice.
+    Reopen();
+    EXPECT_EQ(Store().Load("Gold", 0), 1);
+    EXPECT_THAT(Store().Notice(), HasSubstr("earlier copy"));
+}
+
 TEST_F(SaveStoreTest, ASecondCopyAndAnUnusableFolderAreRefused) {
     Reopen();
     EXPECT_THAT(FatalErrorOf([&] { SaveStore().Open(folder.Path()); }), HasSubstr("another copy"));
