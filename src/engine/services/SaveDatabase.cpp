@@ -6,6 +6,12 @@
 #include <unistd.h>
 
 namespace Engine {
+namespace {
+
+/// As often as SQLite would merge the journal into the file on its own.
+constexpr int MergeAfterPages = 1000;
+
+}  // namespace
 
 SaveDatabase::Error SaveDatabase::Error::OfSystem(const std::string& reason, int systemError) {
     switch (systemError) {
@@ -95,6 +101,13 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file) : SaveDatabase(fil
     sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // Merges what a killed run left in the journal. If there is no room for that, it can stay there.
     sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // In place of SQLite's own merging after a commit, so that `Write` knows when it changes the file.
+    sqlite3_wal_hook(m_connection.get(), &SaveDatabase::AfterCommit, this);
+}
+
+int SaveDatabase::AfterCommit(void* database, sqlite3* /*connection*/, const char* /*name*/, int journalPages) {
+    static_cast<SaveDatabase*>(database)->m_journalPages = journalPages;
+    return SQLITE_OK;
 }
 
 SaveEntries SaveDatabase::ReadAll() {
@@ -118,16 +131,21 @@ void SaveDatabase::Insert(const SaveEntries& entries) {
     }
 }
 
-void SaveDatabase::Write(const SaveEntries& entries) {
+bool SaveDatabase::Write(const SaveEntries& entries, const std::function<void()>& committing) {
     try {
         Execute("BEGIN");
         Insert(entries);
+        if (committing) committing();
         Execute("COMMIT");
     } catch (const Error&) {
         // Some failures have ended the transaction already, so this may fail in turn.
         sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    if (m_journalPages < MergeAfterPages) return false;
+    m_journalPages = 0;
+    sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return true;
 }
 
 void SaveDatabase::Execute(const char* sql) { Check(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -34,20 +35,26 @@ public:
     /// Closes without merging the journal into the file, which is then left as it is.
     void CloseUntouched();
 
+    SaveDatabase(const SaveDatabase&) = delete;
+    SaveDatabase& operator=(const SaveDatabase&) = delete;
+
     SaveEntries ReadAll();
-    /// One transaction, which is on the disk when this returns.
-    void Write(const SaveEntries& entries);
+    /// One transaction, which is on the disk when this returns; `committing` is called as it goes there.
+    /// Whether it also merged the journal into the file, which only then is changed.
+    bool Write(const SaveEntries& entries, const std::function<void()>& committing = {});
 
 private:
     class Statement;
 
     SaveDatabase(const std::filesystem::path& file, int openFlags);
+    static int AfterCommit(void* database, sqlite3* connection, const char* name, int journalPages);
 
     void Execute(const char* sql);
     void Insert(const SaveEntries& entries);
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    int m_journalPages = 0;  ///< After the last transaction.
 };
 
 }  // namespace Engine

@@ -67,13 +67,13 @@ void SaveFolder::Write(const SaveEntries& changes, const SaveEntries& stored) {
     if (!m_lock->IsAt(m_lockFile)) TakeFolderAgain();
     const std::optional<Files::Stamp> stamp = Files::StampOf(m_file);
     const bool isSameFile = stamp && m_fileStamp && stamp->identity == m_fileStamp->identity;
-    if (m_database && stamp == m_fileStamp) {
+    if (m_database && stamp && stamp == m_fileStamp) {
         try {
-            m_database->Write(changes);
-            m_fileStamp = Files::StampOf(m_file);  // A write may merge the journal into the file.
+            if (m_database->Write(changes, [this] { Reached(SaveStep::Committing); })) {
+                m_fileStamp = Files::StampOf(m_file);
+            }
             return;
         } catch (const SaveDatabase::Error& error) {
-            m_fileStamp = Files::StampOf(m_file);
             // Damage that left no mark but shows in a write, such as a journal spoilt in place.
             if (!error.IsDamage()) throw;
         }
@@ -146,9 +146,9 @@ void SaveFolder::PutDatabase(const SaveEntries& entries, std::string_view whyFil
     // From the moment it is whole until it has its name, the next start takes the draft for the save.
     RemoveDraft();
     SaveDatabase::Create(m_draft, entries);
-    Reached(RemakeStep::DraftIsWhole);
+    Reached(SaveStep::DraftIsWhole);
     SetDatabaseAside(whyFile, whyJournal);
-    Reached(RemakeStep::OldIsAside);
+    Reached(SaveStep::OldIsAside);
     RenameOrFail(m_draft, m_file);
 }
 
@@ -219,8 +219,8 @@ void SaveFolder::Remake(const SaveEntries& entries, std::string_view why) {
     if (!Files::Exists(m_backup)) WriteBackup(m_backupEntries);
 }
 
-void SaveFolder::Reached(RemakeStep step) const {
-    if (onRemakeStep) onRemakeStep(step);
+void SaveFolder::Reached(SaveStep step) const {
+    if (onSaveStep) onSaveStep(step);
 }
 
 }  // namespace Engine

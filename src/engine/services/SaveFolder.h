@@ -34,8 +34,8 @@ public:
     const SaveEntries& EntriesAtStart() const { return m_entriesAtStart; }
     Recovery RecoveryAtStart() const { return m_recovery; }
 
-    /// For tests: called at each step of putting a new database in place, where a kill must lose nothing.
-    std::function<void(RemakeStep)> onRemakeStep;
+    /// For tests: called at each `SaveStep`.
+    std::function<void(SaveStep)> onSaveStep;
 
 private:
     /// False when the database is missing or damaged.
@@ -54,7 +54,7 @@ private:
     std::optional<SaveDatabase::Error> TakeFolder();
     void TakeFolderAgain();
     void Remake(const SaveEntries& entries, std::string_view why);
-    void Reached(RemakeStep step) const;
+    void Reached(SaveStep step) const;
 
     std::filesystem::path m_folder;
     std::filesystem::path m_file;
@@ -64,7 +64,8 @@ private:
     std::optional<Files::Claim> m_claim;
     std::optional<Files::Lock> m_lock;
     std::optional<SaveDatabase> m_database;
-    /// The database as this program left it last.
+    /// The database as this program left it last. Taken only when this program has changed the file itself,
+    /// so that nothing done to it by others while a write was under way is taken for the program's own.
     std::optional<Files::Stamp> m_fileStamp;
     SaveEntries m_entriesAtStart;
     SaveEntries m_backupEntries;

@@ -63,8 +63,8 @@ void SaveStore::KeepBackup() {
     if (m_folder && !m_writeProblem && !HasStopped() && m_folder->IsInPlace()) m_folder->KeepBackup(m_stored);
 }
 
-void SaveStore::OnRemakeStep(std::function<void(RemakeStep)> hook) {
-    if (m_folder) m_folder->onRemakeStep = std::move(hook);
+void SaveStore::OnSaveStep(std::function<void(SaveStep)> hook) {
+    if (m_folder) m_folder->onSaveStep = std::move(hook);
 }
 
 void SaveStore::KeepCopy(std::string_view key) {

@@ -21,8 +21,12 @@ using SaveEntries = std::map<std::string, std::string, std::less<>>;
 /// Why the save cannot be read or written, as far as the player can do something about it.
 enum class SaveProblem { Damage, DiskFull, AnotherCopy, FolderInTheWay, NotAllowed, DiskFault };
 
-/// The steps of putting a new database in place, between which a kill must lose nothing.
-enum class RemakeStep { DraftIsWhole, OldIsAside };
+/// Moments inside a write, at which a kill, or damage done to the files, must lose nothing.
+enum class SaveStep {
+    Committing,    ///< The transaction is on its way to the disk.
+    DraftIsWhole,  ///< A new database is whole beside the save.
+    OldIsAside,    ///< What had the save's name is set aside, and the new database is about to take it.
+};
 
 /// What the game remembers between runs: typed values under text keys. Until it is opened on a folder it
 /// lives in memory only.
@@ -82,8 +86,8 @@ public:
     /// No write lands beyond that many more, as if the program had been killed at that moment.
     void StopAfterWrites(int writes) { m_writeLimit = m_writeCount + writes; }
     bool HasStopped() const { return m_writeLimit && m_writeCount >= *m_writeLimit; }
-    /// Called at each step of putting a new database in place, where a test may kill the program.
-    void OnRemakeStep(std::function<void(RemakeStep)> hook);
+    /// Called at each `SaveStep`, where a test may kill the program or spoil its files.
+    void OnSaveStep(std::function<void(SaveStep)> hook);
 
 private:
     friend class SaveBatch;

@@ -391,7 +391,7 @@ TEST_F(SaveStoreTest, NoSecondCopyTakesTheFolderWhileTheFirstRunsEvenWithTheFold
 
 TEST_F(SaveStoreTest, AKillAtAnyStepOfARemakeLeavesTheNewestSaveWhereTheNextStartReadsIt) {
     for (const Spoiling& spoiling : {FolderDeleted, GarbageMovedOver, TruncatedInPlace, OverwrittenInPlace}) {
-        for (const RemakeStep step : {RemakeStep::DraftIsWhole, RemakeStep::OldIsAside}) {
+        for (const SaveStep step : {SaveStep::DraftIsWhole, SaveStep::OldIsAside}) {
             SCOPED_TRACE(Fmt("{}, killed at step {}", spoiling.name, static_cast<int>(step)));
             Restart();
             std::filesystem::remove_all(folder.Path());
@@ -400,7 +400,7 @@ TEST_F(SaveStoreTest, AKillAtAnyStepOfARemakeLeavesTheNewestSaveWhereTheNextStar
                 Store().Open(folder.Path());
                 Store().Save("Gems", 5);
                 spoiling.spoil(folder);
-                Store().OnRemakeStep([&](RemakeStep reached) {
+                Store().OnSaveStep([&](SaveStep reached) {
                     if (reached == step) kill(getpid(), SIGKILL);
                 });
                 Store().Save("Wave", 4);
@@ -434,6 +434,20 @@ TEST_F(SaveStoreTest, DamageDoneToTheSaveInPlaceIsNoticedAtTheNextWriteOrAtClose
             EXPECT_EQ(Store().Notice(), "");
         }
     }
+
+    // Nor does damage done while a write is under way pass for the game's own change.
+    Restart();
+    std::filesystem::remove_all(folder.Path());
+    PlayTwice();
+    Reopen();
+    Store().OnSaveStep([&](SaveStep step) {
+        if (step == SaveStep::Committing && folder.Read("save.db").size() > 0) TruncatedInPlace.spoil(folder);
+    });
+    Store().Save("Gems", 5);
+    Store().Save("Wave", 4);
+    Reopen();
+    EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "5"}, {"Gold", "2"}, {"Wave", "4"}}));
+    EXPECT_EQ(folder.Read("save.db.changed-1"), "");
 
     // An older save copied over it through the same file is no more the newest than garbage is.
     PlayTwice();
