@@ -6,6 +6,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/services/SaveBatch.h"
 #include "engine/services/SaveStore.h"
+#include "support/TempFolder.h"
 
 using namespace Corvane;
 using namespace Engine;
@@ -68,30 +69,9 @@ void PoolHandOut(benchmark::State& state) {
 }
 BENCHMARK(PoolHandOut)->Arg(5)->Arg(200);
 
-/// A save folder of its own, which goes with the benchmark.
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "crystalwatch-bench-XXXXXX").string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make " + name);
-        m_path = name;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 /// One value saved to the disk, as the game saves its gold.
 void SaveOneValue(benchmark::State& state) {
-    const BenchFolder folder;
+    const TempFolder folder;
     Runtime runtime;
     SaveStore::Current().Open(folder.Path());
     int gold = 0;
@@ -101,7 +81,7 @@ BENCHMARK(SaveOneValue);
 
 /// A purchase: gold and a card collection of 30 heroes, in one batch.
 void SaveABatch(benchmark::State& state) {
-    const BenchFolder folder;
+    const TempFolder folder;
     Runtime runtime;
     SaveStore::Current().Open(folder.Path());
     OrderedMap<int, std::vector<int>> cards;

@@ -10,6 +10,8 @@ namespace {
 
 /// As often as SQLite would merge the journal into the file on its own.
 constexpr int MergeAfterPages = 1000;
+/// In the header's user version.
+constexpr int WholeMark = 1;
 
 }  // namespace
 
@@ -74,6 +76,7 @@ void SaveDatabase::Create(const std::filesystem::path& file, const SaveEntries& 
     database.Execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
     try {
         database.Execute("BEGIN; CREATE TABLE save (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+        database.Execute(Fmt("PRAGMA user_version = {}", WholeMark).c_str());
         database.Insert(entries);
         database.Execute("COMMIT");
     } catch (const Error&) {
@@ -115,6 +118,11 @@ SaveEntries SaveDatabase::ReadAll() {
     Statement select(*this, "SELECT key, value FROM save");
     while (select.Step()) entries[select.Text(0)] = select.Text(1);
     return entries;
+}
+
+bool SaveDatabase::IsMadeWhole() {
+    Statement version(*this, "PRAGMA user_version");
+    return version.Step() && version.Text(0) == Fmt("{}", WholeMark);
 }
 
 void SaveDatabase::CloseUntouched() {

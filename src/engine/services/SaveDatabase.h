@@ -39,6 +39,9 @@ public:
     SaveDatabase& operator=(const SaveDatabase&) = delete;
 
     SaveEntries ReadAll();
+    /// Whether `Create` made it, which it marks in the same transaction as the entries. A file that an
+    /// older build began to make, and whose making a kill cut short, can look sound without it.
+    bool IsMadeWhole();
     /// One transaction, which is on the disk when this returns; `committing` is called as it goes there.
     /// Whether it also merged the journal into the file, which only then is changed.
     bool Write(const SaveEntries& entries, const std::function<void()>& committing = {});

@@ -117,10 +117,15 @@ bool SaveFolder::IsInPlace() const {
 // anything in the folder. So a whole draft at the start is the newest save there is.
 void SaveFolder::AdoptDraft() {
     if (!Files::Exists(m_draft)) return;
+    bool isWhole = false;
     try {
-        SaveDatabase(m_draft).ReadAll();
+        SaveDatabase draft(m_draft);
+        draft.ReadAll();
+        isWhole = draft.IsMadeWhole();
     } catch (const SaveDatabase::Error& error) {
         if (!error.IsDamage()) throw;
+    }
+    if (!isWhole) {
         RemoveDraft();  // Cut short while it was made: what it was to hold had not been saved yet.
         return;
     }

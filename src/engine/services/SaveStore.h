@@ -40,7 +40,7 @@ public:
     /// Reads the folder's save, making both if need be, and writes there from now on; should they be deleted,
     /// replaced or written to by something else, the next write, or closing the store, makes them again with all
     /// of the save. A save that cannot be read is set aside, and the backup takes its place. It is a `FatalError`
-    /// when the folder is unusable or another copy of the program has it, or has had it since it was opened.
+    /// when the folder is unusable or another copy of the program runs on it, deleted or not.
     void Open(const std::filesystem::path& folder);
 
     /// Makes the save as it stands the backup, which a save found damaged at the next start falls back to.

@@ -412,6 +412,19 @@ TEST_F(SaveStoreTest, AKillAtAnyStepOfARemakeLeavesTheNewestSaveWhereTheNextStar
     }
 }
 
+TEST_F(SaveStoreTest, ADraftThatAnOlderBuildBeganIsNotTakenForTheSave) {
+    PlayTwice();
+    std::string unmarked = folder.Read("save.db");
+    std::fill_n(unmarked.begin() + 60, 4, '\0');  // The header's user version.
+    Reopen();
+    Store().Save("Gold", 3);
+    Restart();
+    folder.Write("save.db.new", unmarked);
+    Reopen();
+    EXPECT_EQ(Store().Load("Gold", 0), 3);
+    EXPECT_FALSE(Files::Exists(folder / "save.db.new"));
+}
+
 TEST_F(SaveStoreTest, DamageDoneToTheSaveInPlaceIsNoticedAtTheNextWriteOrAtCloseAndSetAside) {
     for (const Spoiling& spoiling : {TruncatedInPlace, OverwrittenInPlace}) {
         for (const bool atClose : {false, true}) {
