@@ -195,7 +195,7 @@ TEST_F(EndingsTest, ABannerAboutTheSaveLeavesTheCrystalTheWavesAndTheGoldInSight
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be written")));
     const Ref<SaveNotice> notice = Scenes::FindFirst<SaveNotice>();
 
-    for (const auto [width, height] : {std::pair{360, 640}, {540, 960}, {900, 1200}}) {
+    for (const auto& [width, height] : {std::pair{360, 640}, {540, 960}, {900, 1200}}) {
         SCOPED_TRACE(Fmt("{} x {}", width, height));
         Screen::Current().width = width;
         Screen::Current().height = height;
