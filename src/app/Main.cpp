@@ -48,7 +48,14 @@ ExitCode Play(const Options& options) {
     Runtime runtime(ApplicationFor(options));
     Content::Install(options.content);
     Log::Info("{} {}, seed {}", Title, Version, Application::Current().seed);
-    OpenSave(options);
+    try {
+        OpenSave(options);
+    } catch (const FatalError& error) {
+        // Someone who started the game from a desktop would not see standard error.
+        Tell(error.what());
+        Window::ShowRefusal(Title, Fmt("The game cannot start.\n\n{}", error.what()));
+        return Failure;
+    }
 
     std::optional<Window> window;
     try {

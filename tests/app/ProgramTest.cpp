@@ -51,8 +51,14 @@ TEST_F(ProgramTest, BadInputGivesOneLineThatNamesIt) {
     ExpectRefusal("--assets nowhere", 1, "nowhere/");
     ExpectRefusal("--save-dir out/saves", 1, "out/saves");
 
+    std::filesystem::create_directories(folder / "blocked/save.db");
+    ExpectRefusal("--save-dir blocked", 1, "blocked/save.db: cannot be used for saving: it is a folder");
+
     SaveStore::Current().Open(folder / "taken");
     ExpectRefusal("--save-dir taken", 1, "another copy");
+    std::filesystem::remove_all(folder / "taken");
+    ExpectRefusal("--save-dir taken", 1, "another copy");
+    EXPECT_FALSE(Files::Exists(folder / "taken"));
 }
 
 TEST_F(ProgramTest, ItFindsItsAssetsAndDataFolderButWillNotRunUnseen) {

@@ -1,9 +1,11 @@
+#include <fstream>
 #include <set>
 
 #include "engine/core/Strings.h"
 #include "game/data/GameData.h"
 #include "playtest/Campaign.h"
 #include "playtest/PlayTest.h"
+#include "playtest/Possessions.h"
 #include "support/TempFolder.h"
 
 using namespace Engine;
@@ -89,6 +91,25 @@ TEST_F(CampaignTest, ASensiblePlayerWinsEveryMapAcrossRestartsAndLeavesItsEvents
     EXPECT_EQ(fielded.size(), 8U) << "Every hero gets into the deck";
     EXPECT_LE(campaign.LargestWaveLoss(), 0.5F) << "A battle is lost over several waves";
     ExpectEventsInOrder(campaign, EventsIn(folder.Read("analytics.jsonl")));
+}
+
+TEST_F(CampaignTest, ASaveTruncatedAndOverwrittenInPlaceMidCampaignKeepsAllOfTheProgress) {
+    const TempFolder folder;
+    Session& session = Begin({.saveFolder = folder.Path(), .framesPerSecond = 30});
+    const auto spoil = [&](const BattleRecord& battle) {
+        if (!battle.isWon) return;
+        if (battle.map == 2) std::filesystem::resize_file(folder / "save.db", 0);
+        if (battle.map == 5) std::fstream(folder / "save.db", std::ios::in | std::ios::out) << "garbage";
+    };
+    const CampaignRecord campaign = PlayCampaign(session, {.habits = {.usesDoubleSpeed = true}, .onBattle = spoil});
+    ASSERT_EQ(campaign.MapsWon(), 10);
+
+    const Possessions held = Possessions::Now();
+    session.Restart();
+    EXPECT_EQ(GameData::Level(), 10);
+    EXPECT_THAT(Possessions::Now().LostSince(held), testing::IsEmpty());
+    EXPECT_EQ(folder.Read("save.db.changed-1"), "");
+    EXPECT_TRUE(Files::Exists(folder / "save.db.changed-2"));
 }
 
 TEST_F(CampaignTest, ANoviceWinsTheFirstThreeMapsAtOnceAndLosesOnlyOverSeveralWaves) {

@@ -3,6 +3,10 @@
 #include "corvane/tween/Initialiser_New.h"
 #include "corvane/tween/TransformTweenCases.h"
 #include "engine/Runtime.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/services/SaveBatch.h"
+#include "engine/services/SaveStore.h"
+#include "support/TempFolder.h"
 
 using namespace Corvane;
 using namespace Engine;
@@ -64,5 +68,31 @@ void PoolHandOut(benchmark::State& state) {
     for ([[maybe_unused]] auto frame : state) recycle();
 }
 BENCHMARK(PoolHandOut)->Arg(5)->Arg(200);
+
+/// One value saved to the disk, as the game saves its gold.
+void SaveOneValue(benchmark::State& state) {
+    const TempFolder folder;
+    Runtime runtime;
+    SaveStore::Current().Open(folder.Path());
+    int gold = 0;
+    for ([[maybe_unused]] auto save : state) SaveStore::Current().Save("Gold", ++gold);
+}
+BENCHMARK(SaveOneValue);
+
+/// A purchase: gold and a card collection of 30 heroes, in one batch.
+void SaveABatch(benchmark::State& state) {
+    const TempFolder folder;
+    Runtime runtime;
+    SaveStore::Current().Open(folder.Path());
+    OrderedMap<int, std::vector<int>> cards;
+    for (int hero = 100; hero < 130; ++hero) cards.TryAdd(hero, {hero, 3, 1});
+    int gold = 0;
+    for ([[maybe_unused]] auto save : state) {
+        const SaveBatch batch;
+        SaveStore::Current().Save("Gold", ++gold);
+        SaveStore::Current().Save("HeroCardData", cards);
+    }
+}
+BENCHMARK(SaveABatch);
 
 }  // namespace

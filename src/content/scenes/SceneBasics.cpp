@@ -19,7 +19,13 @@ using namespace Engine;
 namespace Content {
 namespace {
 
-/// A strip along the top, over everything else, that the pointer passes through.
+/// Where the strip's top and bottom edges are, down from the top of the reference screen: under the top bars of
+/// the menus and of a battle (with its boss bar), so that it hides neither the gold nor the crystal's life nor
+/// the wave counter.
+constexpr float NoticeTop = 180;
+constexpr float NoticeBottom = 260;
+
+/// A strip across the top, over everything else, that the pointer passes through.
 void AddSaveNotice(SceneObject& object) {
     object.Add<Canvas>().sortingOrder = 30000;
     object.Add<CanvasScaler>().screenMatch = ScreenMatch::Expand;
@@ -28,7 +34,7 @@ void AddSaveNotice(SceneObject& object) {
     strip.colour = Rgb(0xC8372D);
     strip.raycastTarget = false;
     strip.Rectangle().SetAnchors(Anchor::TopLeft, Anchor::TopRight);
-    strip.Rectangle().SetOffsets({0, -64}, {0, 0});
+    strip.Rectangle().SetOffsets({0, -NoticeBottom}, {0, -NoticeTop});
     strip.Object().SetActive(false);
 
     Text& text = strip.Object().AddChild("Text").Add<Text>();

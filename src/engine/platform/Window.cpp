@@ -8,6 +8,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/GlWindow.h"
@@ -138,6 +139,15 @@ void Window::Parts::Present() {
         glFlush();
     });
     framePending = true;
+}
+
+bool Window::ShowRefusal(const std::string& title, const std::string& message) {
+    try {
+        const VideoSystem video(VideoSystem::Driver::Desktop);
+        return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+    } catch (const FatalError&) {
+        return false;
+    }
 }
 
 Window::Window(const std::string& title) : m_parts(std::make_unique<Parts>(title)) {

@@ -20,6 +20,10 @@ public:
     /// Feeds input, runs frames and shows them, no faster than the `Screen` asks, until the window is closed.
     void Run(Runtime& runtime);
 
+    /// Shows what stops the program in a box of its own, for whoever started it from a desktop, and waits
+    /// until it is closed. False where there is no display to show it on.
+    static bool ShowRefusal(const std::string& title, const std::string& message);
+
 private:
     struct Parts;
     std::unique_ptr<Parts> m_parts;

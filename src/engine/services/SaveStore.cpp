@@ -16,6 +16,18 @@ std::string_view NoticeOf(SaveFolder::Recovery recovery) {
     return {};
 }
 
+std::string_view NoticeOf(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::DiskFull: return "Your progress cannot be saved: the disk is full.";
+        case SaveProblem::AnotherCopy: return "Your progress cannot be saved: another copy of the game has it.";
+        case SaveProblem::FolderInTheWay: return "Your progress cannot be saved: a file is where its folder was.";
+        case SaveProblem::NotAllowed: return "Your progress cannot be saved: its folder may not be written to.";
+        case SaveProblem::Damage:
+        case SaveProblem::DiskFault: break;
+    }
+    return "Your progress cannot be saved: the disk does not answer.";
+}
+
 }  // namespace
 
 SaveBatch::SaveBatch() { ++SaveStore::Current().m_openBatches; }
@@ -29,8 +41,8 @@ SaveBatch::~SaveBatch() {
 SaveStore::SaveStore() = default;
 
 SaveStore::~SaveStore() {
-    if (m_lastWriteFailed) Flush();  // There may be room by now.
-    if (m_lastWriteFailed || !m_folder || HasStopped() || m_folder->IsInPlace()) return;
+    if (m_writeProblem) Flush();  // There may be room by now.
+    if (m_writeProblem || !m_folder || HasStopped() || m_folder->IsInPlace()) return;
     // A folder deleted since the last write is made again before the game goes, so that what was saved stays.
     try {
         m_folder->Write({}, m_stored);
@@ -47,6 +59,14 @@ void SaveStore::Open(const std::filesystem::path& folder) {
     m_recoveryNotice = NoticeOf(m_folder->RecoveryAtStart());
 }
 
+void SaveStore::KeepBackup() {
+    if (m_folder && !m_writeProblem && !HasStopped() && m_folder->IsInPlace()) m_folder->KeepBackup(m_stored);
+}
+
+void SaveStore::OnSaveStep(std::function<void(SaveStep)> hook) {
+    if (m_folder) m_folder->onSaveStep = std::move(hook);
+}
+
 void SaveStore::KeepCopy(std::string_view key) {
     const std::string* text = TextOf(key);
     if (!text) return;
@@ -61,9 +81,7 @@ void SaveStore::KeepCopy(std::string_view key) {
     }
 }
 
-std::string_view SaveStore::Notice() const {
-    return m_lastWriteFailed ? "Your progress cannot be saved. Is the disk full?" : m_recoveryNotice;
-}
+std::string_view SaveStore::Notice() const { return m_writeProblem ? NoticeOf(*m_writeProblem) : m_recoveryNotice; }
 
 void SaveStore::Import(const SaveEntries& entries) {
     for (const auto& [key, text] : entries) m_pending[key] = text;
@@ -89,20 +107,20 @@ void SaveStore::SaveText(std::string_view key, std::string text) {
 
 void SaveStore::Flush() {
     if (m_openBatches > 0 || m_pending.empty() || HasStopped()) return;
-    m_lastWriteFailed = !WritePending();
-    if (m_lastWriteFailed) return;
+    m_writeProblem = WritePending();
+    if (m_writeProblem) return;
     for (auto& [key, text] : m_pending) m_stored[key] = std::move(text);
     m_pending.clear();
     ++m_writeCount;
 }
 
-bool SaveStore::WritePending() {
+std::optional<SaveProblem> SaveStore::WritePending() {
     try {
         if (m_folder) m_folder->Write(m_pending, m_stored);
-        return true;
+        return std::nullopt;
     } catch (const SaveDatabase::Error& error) {
-        if (!m_lastWriteFailed) Log::Error("The save cannot be written: {}", error.what());
-        return false;
+        if (m_writeProblem != error.problem) Log::Error("The save cannot be written: {}", error.what());
+        return error.problem;
     }
 }
 

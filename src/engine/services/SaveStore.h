@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,16 @@ class SaveFolder;
 /// JSON text by key.
 using SaveEntries = std::map<std::string, std::string, std::less<>>;
 
+/// Why the save cannot be read or written, as far as the player can do something about it.
+enum class SaveProblem { Damage, DiskFull, AnotherCopy, FolderInTheWay, NotAllowed, DiskFault };
+
+/// Moments inside a write, at which a kill, or damage done to the files, must lose nothing.
+enum class SaveStep {
+    Committing,    ///< The transaction is on its way to the disk.
+    DraftIsWhole,  ///< A new database is whole beside the save.
+    OldIsAside,    ///< What had the save's name is set aside, and the new database is about to take it.
+};
+
 /// What the game remembers between runs: typed values under text keys. Until it is opened on a folder it
 /// lives in memory only.
 class SaveStore {
@@ -26,11 +37,15 @@ public:
 
     static SaveStore& Current();
 
-    /// Reads the folder's save, making both if need be, and writes there from now on; should they be deleted or
-    /// replaced, the next write, or closing the store, makes them again with all of the save. A save that cannot be
-    /// read is set aside, and the copy from the last good start takes its place. It is a `FatalError` when the folder
-    /// is unusable or another copy of the program has it open.
+    /// Reads the folder's save, making both if need be, and writes there from now on; should they be deleted,
+    /// replaced or written to by something else, the next write, or closing the store, makes them again with all
+    /// of the save. A save that cannot be read is set aside, and the backup takes its place. It is a `FatalError`
+    /// when the folder is unusable or another copy of the program runs on it, deleted or not.
     void Open(const std::filesystem::path& folder);
+
+    /// Makes the save as it stands the backup, which a save found damaged at the next start falls back to.
+    /// Nothing happens while the folder is not in place: the next write puts it back.
+    void KeepBackup();
 
     /// `fallback` when the key is absent, or holds a value of another type or shape, of which a copy is kept.
     template <class T>
@@ -56,7 +71,7 @@ public:
     void KeepCopy(std::string_view key);
 
     /// What the player should be told; usually empty. A recovery is told of until it is dismissed, and a
-    /// failed write until one succeeds.
+    /// failed write, with its cause, until one succeeds.
     std::string_view Notice() const;
     void DismissRecoveryNotice() { m_recoveryNotice = {}; }
 
@@ -71,6 +86,8 @@ public:
     /// No write lands beyond that many more, as if the program had been killed at that moment.
     void StopAfterWrites(int writes) { m_writeLimit = m_writeCount + writes; }
     bool HasStopped() const { return m_writeLimit && m_writeCount >= *m_writeLimit; }
+    /// Called at each `SaveStep`, where a test may kill the program or spoil its files.
+    void OnSaveStep(std::function<void(SaveStep)> hook);
 
 private:
     friend class SaveBatch;
@@ -79,7 +96,7 @@ private:
     std::optional<SaveValue> Find(std::string_view key) const;
     void SaveText(std::string_view key, std::string text);
     void Flush();
-    bool WritePending();
+    std::optional<SaveProblem> WritePending();
 
     std::unique_ptr<SaveFolder> m_folder;
     SaveEntries m_stored;
@@ -87,7 +104,7 @@ private:
     int m_openBatches = 0;
     int m_writeCount = 0;
     std::optional<int> m_writeLimit;
-    bool m_lastWriteFailed = false;
+    std::optional<SaveProblem> m_writeProblem;  ///< Of the last write, when it failed.
     std::string_view m_recoveryNotice;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/services/SaveStore.h"
 #include "engine/ui/Text.h"
 
+void SaveNotice::OnCreate() { Engine::SaveStore::Current().KeepBackup(); }
+
 void SaveNotice::OnLateUpdate() {
     Engine::SaveStore& store = Engine::SaveStore::Current();
     if (Engine::Time::RealNow() > recoverySeconds) store.DismissRecoveryNotice();

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -7,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/core/Random.h"
+#include "engine/services/SaveDatabase.h"
 #include "engine/services/SaveStore.h"
 #include "support/EngineTest.h"
 #include "support/Fatal.h"
@@ -30,6 +33,24 @@ struct Pet {
 };
 
 using Pets = OrderedMap<int, Pet>;
+
+/// What a player, or something else, may do to the save while the game runs.
+struct Spoiling {
+    const char* name;
+    void (*spoil)(const TempFolder& folder);
+};
+
+const Spoiling FolderDeleted{"the folder deleted",
+                             [](const TempFolder& folder) { std::filesystem::remove_all(folder.Path()); }};
+const Spoiling GarbageMovedOver{"garbage moved over the save", [](const TempFolder& folder) {
+                                    folder.Write("garbage", "garbage");
+                                    std::filesystem::rename(folder / "garbage", folder / "save.db");
+                                }};
+const Spoiling TruncatedInPlace{"the save truncated in place",
+                                [](const TempFolder& folder) { std::filesystem::resize_file(folder / "save.db", 0); }};
+const Spoiling OverwrittenInPlace{"the save overwritten in place", [](const TempFolder& folder) {
+                                      std::fstream(folder / "save.db", std::ios::in | std::ios::out) << "garbage";
+                                  }};
 
 /// While it lives, no file can be written to.
 class FullDisk {
@@ -85,6 +106,29 @@ protected:
         waitpid(writer, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         return reported;
+    }
+
+    /// Runs `body` in another process, on a new run, and says whether a kill ended it.
+    bool KilledInChild(const std::function<void()>& body) {
+        Restart();
+        const pid_t child = fork();
+        if (child == 0) {
+            body();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    /// The names in the folder, in order.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     [[noreturn]] void SaveForEver(int channel) noexcept {
@@ -269,35 +313,177 @@ TEST_F(SaveStoreTest, WhatIsDeletedInUseIsMadeAgainAtTheNextWriteOrAtCloseWithAl
     }
 }
 
-TEST_F(SaveStoreTest, AFolderThatCannotBeMadeAgainIsToldOfAndAnotherCopysFolderIsLeftAlone) {
+TEST_F(SaveStoreTest, AFailedWriteIsToldOfByItsCauseAndAnotherCopysFolderIsLeftAlone) {
     Reopen();
     Store().Save("Gold", 1);
     std::filesystem::remove_all(folder.Path());
     std::ofstream(folder.Path()) << "in the way";
     Store().Save("Gems", 2);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("cannot be written")));
-    EXPECT_THAT(Store().Notice(), HasSubstr("cannot be saved"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("a file is in the way")));
+    EXPECT_EQ(Store().Notice(), "Your progress cannot be saved: a file is where its folder was.");
 
+    // A copy that knows only the lock in the folder, such as one of an older build.
     std::filesystem::remove(folder.Path());
+    std::filesystem::create_directory(folder.Path());
+    folder.Write("save.db", "the other copy's");
     {
-        SaveStore other;
-        other.Open(folder.Path());
-        other.Save("Gold", 9);
-        const std::string journal = folder.Read("save.db-wal");
+        const Files::Lock other(folder / "save.lock");
         Store().Save("Wave", 3);
-        EXPECT_THAT(Store().Notice(), HasSubstr("cannot be saved"));
-        EXPECT_EQ(folder.Read("save.db-wal"), journal);
-        other.Save("Gold", 10);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("another copy")));
+        EXPECT_EQ(Store().Notice(), "Your progress cannot be saved: another copy of the game has it.");
+        EXPECT_EQ(Names(), (std::vector<std::string>{"save.db", "save.lock"}));
     }
     {
-        SaveStore other;
-        other.Open(folder.Path());
-        EXPECT_EQ(other.Load("Gold", 0), 10);
+        const FullDisk full;
+        Store().Save("Level", 4);
     }
-    Store().Save("Level", 4);
-    EXPECT_EQ(Store().Notice(), "");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("cannot be written")));
+    EXPECT_EQ(Store().Notice(), "Your progress cannot be saved: the disk is full.");
+    EXPECT_EQ(folder.Read("save.db"), "the other copy's");
+
+    // Once it is gone, what it left is set aside by why, and nothing of this copy's is lost.
+    Restart();
+    EXPECT_EQ(folder.Read("save.db.replaced-1"), "the other copy's");
     Reopen();
     EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "2"}, {"Gold", "1"}, {"Level", "4"}, {"Wave", "3"}}));
+    EXPECT_EQ(Store().Notice(), "");
+}
+
+TEST_F(SaveStoreTest, AFolderThatMayNotBeWrittenToIsToldOfAsSuch) {
+    EXPECT_EQ(SaveDatabase::Error::OfSystem("", EACCES).problem, SaveProblem::NotAllowed);
+    EXPECT_EQ(SaveDatabase::Error::OfSystem("", EROFS).problem, SaveProblem::NotAllowed);
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for the superuser";
+    Reopen();
+    Store().Save("Gold", 1);
+    std::filesystem::remove(folder / "save.db");
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    Store().Save("Gems", 2);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("cannot be written")));
+    EXPECT_EQ(Store().Notice(), "Your progress cannot be saved: its folder may not be written to.");
+}
+
+TEST_F(SaveStoreTest, NoSecondCopyTakesTheFolderWhileTheFirstRunsEvenWithTheFolderDeleted) {
+    for (const bool secondClosesFirst : {true, false}) {
+        SCOPED_TRACE(secondClosesFirst ? "the second closes first" : "the first closes first");
+        Restart();
+        std::filesystem::remove_all(folder.Path());
+        Reopen();
+        Store().Save("Gold", 1);
+        std::filesystem::remove_all(folder.Path());
+
+        auto second = std::make_unique<SaveStore>();
+        EXPECT_THAT(FatalErrorOf([&] { second->Open(folder.Path()); }), HasSubstr("another copy"));
+        EXPECT_FALSE(Files::Exists(folder.Path()));  // It made nothing.
+        Store().Save("Gems", 2);
+        if (secondClosesFirst) second.reset();
+        std::filesystem::remove_all(folder.Path());  // Closing makes it again.
+        Restart();
+        second.reset();
+
+        Reopen();
+        EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "2"}, {"Gold", "1"}}));
+        EXPECT_EQ(Names(), (std::vector<std::string>{"save-backup.json", "save.db", "save.db-wal", "save.lock"}));
+    }
+}
+
+TEST_F(SaveStoreTest, AKillAtAnyStepOfARemakeLeavesTheNewestSaveWhereTheNextStartReadsIt) {
+    for (const Spoiling& spoiling : {FolderDeleted, GarbageMovedOver, TruncatedInPlace, OverwrittenInPlace}) {
+        for (const SaveStep step : {SaveStep::DraftIsWhole, SaveStep::OldIsAside}) {
+            SCOPED_TRACE(Fmt("{}, killed at step {}", spoiling.name, static_cast<int>(step)));
+            Restart();
+            std::filesystem::remove_all(folder.Path());
+            PlayTwice();
+            EXPECT_TRUE(KilledInChild([&] {
+                Store().Open(folder.Path());
+                Store().Save("Gems", 5);
+                spoiling.spoil(folder);
+                Store().OnSaveStep([&](SaveStep reached) {
+                    if (reached == step) kill(getpid(), SIGKILL);
+                });
+                Store().Save("Wave", 4);
+            }));
+            Reopen();
+            EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "5"}, {"Gold", "2"}, {"Wave", "4"}}));
+            EXPECT_EQ(Store().Notice(), "");
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, ADraftThatAnOlderBuildBeganIsNotTakenForTheSave) {
+    PlayTwice();
+    std::string unmarked = folder.Read("save.db");
+    std::fill_n(unmarked.begin() + 60, 4, '\0');  // The header's user version.
+    Reopen();
+    Store().Save("Gold", 3);
+    Restart();
+    folder.Write("save.db.new", unmarked);
+    Reopen();
+    EXPECT_EQ(Store().Load("Gold", 0), 3);
+    EXPECT_FALSE(Files::Exists(folder / "save.db.new"));
+}
+
+TEST_F(SaveStoreTest, DamageDoneToTheSaveInPlaceIsNoticedAtTheNextWriteOrAtCloseAndSetAside) {
+    for (const Spoiling& spoiling : {TruncatedInPlace, OverwrittenInPlace}) {
+        for (const bool atClose : {false, true}) {
+            SCOPED_TRACE(Fmt("{}, {}", spoiling.name, atClose ? "then closed" : "then saved"));
+            Restart();
+            std::filesystem::remove_all(folder.Path());
+            PlayTwice();
+            Reopen();
+            Store().Save("Gems", 5);
+            spoiling.spoil(folder);
+            const std::string spoilt = folder.Read("save.db");
+            if (!atClose) {
+                Store().Save("Wave", 4);
+                EXPECT_EQ(Store().Notice(), "");
+            }
+            Reopen();
+            EXPECT_EQ(Store().Load("Gems", 0), 5);
+            EXPECT_EQ(Store().Load("Wave", 0), atClose ? 0 : 4);
+            EXPECT_EQ(folder.Read("save.db.changed-1"), spoilt);
+            EXPECT_EQ(Store().Notice(), "");
+        }
+    }
+
+    // Nor does damage done while a write is under way pass for the game's own change.
+    Restart();
+    std::filesystem::remove_all(folder.Path());
+    PlayTwice();
+    Reopen();
+    Store().OnSaveStep([&](SaveStep step) {
+        if (step == SaveStep::Committing && folder.Read("save.db").size() > 0) TruncatedInPlace.spoil(folder);
+    });
+    Store().Save("Gems", 5);
+    Store().Save("Wave", 4);
+    Reopen();
+    EXPECT_EQ(Store().Stored(), (SaveEntries{{"Gems", "5"}, {"Gold", "2"}, {"Wave", "4"}}));
+    EXPECT_EQ(folder.Read("save.db.changed-1"), "");
+
+    // An older save copied over it through the same file is no more the newest than garbage is.
+    PlayTwice();
+    const std::string older = folder.Read("save.db");
+    Reopen();
+    Store().Save("Gold", 3);
+    std::ofstream(folder / "save.db", std::ios::binary) << older;
+    Store().Save("Gems", 6);
+    Reopen();
+    EXPECT_EQ(Store().Load("Gold", 0), 3);
+    EXPECT_EQ(Store().Load("Gems", 0), 6);
+}
+
+TEST_F(SaveStoreTest, DamageThatNoWriteSawCostsOnlyWhatCameAfterTheLastBackup) {
+    Reopen();
+    Store().Save("Gold", 1);
+    Store().KeepBackup();
+    Store().Save("Gold", 2);
+    TruncatedInPlace.spoil(folder);
+    Store().StopAfterWrites(0);  // Killed before the next write could notice.
+    Reopen();
+    EXPECT_EQ(Store().Load("Gold", 0), 1);
+    EXPECT_THAT(Store().Notice(), HasSubstr("earlier copy"));
 }
 
 TEST_F(SaveStoreTest, ASecondCopyAndAnUnusableFolderAreRefused) {
@@ -307,7 +493,10 @@ TEST_F(SaveStoreTest, ASecondCopyAndAnUnusableFolderAreRefused) {
 
     folder.Write("file", "");
     EXPECT_THAT(FatalErrorOf([&] { SaveStore().Open(folder / "file/saves"); }),
-                HasSubstr("file/saves: cannot be used"));
+                HasSubstr("file/saves: cannot be used for saving: a file is in the way of the folder"));
+    std::filesystem::create_directories(folder / "other/save.db");
+    EXPECT_THAT(FatalErrorOf([&] { SaveStore().Open(folder / "other"); }),
+                HasSubstr("other/save.db: cannot be used for saving: it is a folder"));
     Reopen();
     EXPECT_EQ(Store().Load("Gold", 0), 1);
 }

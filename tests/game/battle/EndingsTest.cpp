@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Publisher.h"
@@ -165,6 +166,53 @@ TEST_F(EndingsTest, ASaveFolderDeletedInPlayComesBackWithAllOfTheProgress) {
     EXPECT_EQ(GameData::Gold(), 200 - Tables::Current().enhance.Data.front().cost);
     EXPECT_EQ(GameData::EnhanceData()[0], 1);
     EXPECT_TRUE(GameData::IsGuideFinished(GuideType::FirstBuy));
+}
+
+TEST_F(EndingsTest, EachSceneMakesTheSaveAsItStandsTheBackup) {
+    const TempFolder folder;
+    KeepSaveIn(folder.Path());
+    ReachMap(2);
+    OpenGame();
+    EXPECT_THAT(folder.Read("save-backup.json"), HasSubstr(R"("Level":"[2,0]")"));
+    Win();
+    TapOn(*PageOf<View_SettlementWinPage>().m_btnContinue);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Main"; }, 1));
+    EXPECT_THAT(folder.Read("save-backup.json"), HasSubstr(R"("Level":"[3,0]")"));
+}
+
+TEST_F(EndingsTest, ABannerAboutTheSaveLeavesTheCrystalTheWavesAndTheGoldInSight) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+    };
+    const TempFolder folder;
+    KeepSaveIn(folder.Path());
+    ReachMap(2);
+    OpenGame();
+    Hud().m_objBoss->SetActive(true);
+    std::filesystem::remove_all(folder.Path());
+    std::ofstream(folder.Path()) << "in the way";
+    GameData::GoldIncrease(0);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be written")));
+    const Ref<SaveNotice> notice = Scenes::FindFirst<SaveNotice>();
+
+    for (const auto& [width, height] : {std::pair{360, 640}, {540, 960}, {900, 1200}}) {
+        SCOPED_TRACE(Fmt("{} x {}", width, height));
+        Screen::Current().width = width;
+        Screen::Current().height = height;
+        Step();
+        const Rect banner = notice->banner->Get<Image>()->Rectangle().ScreenRect();
+        EXPECT_FALSE(notice->text->Overflows());
+        for (const ObjectRef& counter : {Hud().m_txtBaseHealth->Object().Parent(), Hud().m_objWave, Hud().m_objBoss,
+                                         Hud().m_btnStop, Hud().m_txtCoin->Object().Parent()}) {
+            EXPECT_FALSE(overlap(banner, counter->Get<RectTransform>()->ScreenRect())) << counter->Name();
+        }
+    }
+    OpenMain();
+    const Ref<SaveNotice> menuNotice = Scenes::FindFirst<SaveNotice>();
+    EXPECT_TRUE(menuNotice->banner->IsActive());
+    EXPECT_FALSE(overlap(menuNotice->banner->Get<Image>()->Rectangle().ScreenRect(),
+                         PageOf<View_ShellPage>().m_txtGold->Object().Parent()->Get<RectTransform>()->ScreenRect()));
+    std::filesystem::remove(folder.Path());
 }
 
 TEST_F(EndingsTest, ALostLateMapIsSlowerUntilItIsWon) {
