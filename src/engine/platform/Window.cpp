@@ -10,6 +10,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/Letterbox.h"
@@ -141,10 +142,38 @@ void Window::Parts::Present() {
     framePending = true;
 }
 
+namespace {
+
+/// The box is as wide as its longest line, so a long sentence is broken at its spaces.
+std::string WrappedForABox(std::string_view message) {
+    constexpr std::size_t LongestLine = 64;
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    for (const std::string_view line : Split(message, '\n')) {
+        if (!wrapped.empty()) wrapped += '\n';
+        lineLength = 0;
+        for (const std::string_view word : Split(line, ' ')) {
+            if (lineLength > 0 && lineLength + 1 + word.size() > LongestLine) {
+                wrapped += '\n';
+                lineLength = 0;
+            } else if (lineLength > 0) {
+                wrapped += ' ';
+                ++lineLength;
+            }
+            wrapped += word;
+            lineLength += word.size();
+        }
+    }
+    return wrapped;
+}
+
+}  // namespace
+
 bool Window::ShowRefusal(const std::string& title, const std::string& message) {
     try {
         const VideoSystem video(VideoSystem::Driver::Desktop);
-        return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+        const std::string text = WrappedForABox(message);
+        return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
     } catch (const FatalError&) {
         return false;
     }
