@@ -338,6 +338,12 @@ std::string OverlapOf(const Text& text, const Covers& covers) {
     return {};
 }
 
+/// The part of the screen that the guides' highlight leaves unshaded: its square with a margin round it.
+ObjectRef HighlightWindow() {
+    const auto shown = Shown<View_TutorialPage>();
+    return shown ? shown->m_tutorialMask->maskImage->Object().Find("Window") : nullptr;
+}
+
 /// The edges of `outer` that `inner` reaches past, by more than rounding.
 std::vector<std::string_view> EdgesCrossed(const Rect& outer, const Rect& inner) {
     constexpr float Rounding = 0.5F;
@@ -372,7 +378,7 @@ std::vector<std::string> FlawsOfSpotlight(const std::vector<ObjectRef>& highligh
     const auto shown = Shown<View_TutorialPage>();
     if (!shown) return {};
     const Image& square = *shown->m_tutorialMask->maskImage;
-    const ObjectRef window = square.Object().Find("Window");
+    const ObjectRef window = HighlightWindow();
     std::vector<Vec2> corners;
     for (const ObjectRef& part : highlighted) {
         if (const auto rectangle = part->Get<RectTransform>()) {
@@ -406,7 +412,7 @@ std::vector<std::string> FlawsOfSpotlight(const std::vector<ObjectRef>& highligh
 
 std::vector<std::string> FlawsOfHighlight(const std::vector<ObjectRef>& highlighted) {
     const auto shown = Shown<View_TutorialPage>();
-    const ObjectRef window = shown ? shown->m_tutorialMask->maskImage->Object().Find("Window") : nullptr;
+    const ObjectRef window = HighlightWindow();
     if (!window || !window->IsActiveInTree()) return {"the highlight is not shown"};
     const View_TutorialPage& overlay = *shown;
     const Rect lit = window->Get<RectTransform>()->ScreenRect();

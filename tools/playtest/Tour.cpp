@@ -105,15 +105,20 @@ bool IsPointedAt(const ObjectRef& control) {
                                         control->Get<RectTransform>()->ScreenRect().Centre()) < Pixel;
 }
 
-/// The guides' saves: as far as the map, with the gift for the maps before it still to be claimed, and with
-/// only the guides of the battle behind the player.
-void OpenMenusAt(Session& session, int map) {
+enum class MenuGuides { Due, Behind };
+
+/// The menus of a player who has come as far as the map. With the menu guides due, it is the guides' save: the
+/// gift for the maps before it is still to be claimed, and only the guides of the battle are behind the player.
+void OpenMenusAt(Session& session, int map, MenuGuides guides = MenuGuides::Due) {
     session.Reinstall();
-    PrepareSave({.map = map, .isUpgraded = false, .areGuidesFinished = false});
-    SaveStore::Current().Save(ConstStrings::LevelRewardClaimed, 0);
-    GameData::Init();
-    for (const GuideType guide : {GuideType::FirstBuy, GuideType::SecondBuy, GuideType::FirstUpgrade}) {
-        GameData::FinishGuide(guide);
+    const bool areDue = guides == MenuGuides::Due;
+    PrepareSave({.map = map, .isUpgraded = false, .areGuidesFinished = !areDue});
+    if (areDue) {
+        SaveStore::Current().Save(ConstStrings::LevelRewardClaimed, 0);
+        GameData::Init();
+        for (const GuideType guide : {GuideType::FirstBuy, GuideType::SecondBuy, GuideType::FirstUpgrade}) {
+            GameData::FinishGuide(guide);
+        }
     }
     Scenes::Load(SceneNames::Main);
     session.Step();
@@ -139,15 +144,6 @@ Ref<UI_EnhanceCell> TopmostRung() {
         if (point && (!topmost || point->y > highest)) std::tie(topmost, highest) = std::pair(rung, point->y);
     }
     return topmost;
-}
-
-/// The menus of a player who has come as far as the map, with the guides behind them.
-void OpenMenusOf(Session& session, int map) {
-    session.Reinstall();
-    PrepareSave({.map = map, .isUpgraded = false});
-    Scenes::Load(SceneNames::Main);
-    session.Step();
-    session.Step();  // A scene sets itself up in its first frame.
 }
 
 }  // namespace
@@ -344,7 +340,7 @@ void Tour::VisitTopRung() {
 }
 
 void Tour::VisitLockedHeroes() {
-    OpenMenusOf(m_session, 3);
+    OpenMenusAt(m_session, 3, MenuGuides::Behind);
     Tap(Tab(View_ShellPage::CatalogTab));
     const auto& cells = PageOf<View_CardCatalogPage>().CollectionCardCells();
     if (std::ranges::none_of(cells, [](const auto& cell) { return cell->m_goLock->IsActiveInTree(); }))
@@ -354,7 +350,7 @@ void Tour::VisitLockedHeroes() {
 
 // The ladder then opens with its foot, which bears the page's title, still in view.
 void Tour::VisitLadderAfterFirstPurchase() {
-    OpenMenusOf(m_session, 3);
+    OpenMenusAt(m_session, 3, MenuGuides::Behind);
     Tap(Tab(View_ShellPage::EnhanceTab));
     if (!FirstRung() || EnhanceLadder::Position() != 0) m_session.GiveUp("the ladder does not start at its foot");
     Tap(MedalOf(*FirstRung()));

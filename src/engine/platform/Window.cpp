@@ -37,6 +37,29 @@ Vec2i SizeThatFitsDesktop() {
 /// While the game is away, the loop looks again this often even when no event comes.
 constexpr int AwayWaitMilliseconds = 250;
 
+/// The box is as wide as its longest line, so a long sentence is broken at its spaces.
+std::string WrappedForABox(std::string_view message) {
+    constexpr std::size_t LongestLine = 64;
+    std::string wrapped;
+    bool isFirstLine = true;
+    for (const std::string_view line : Split(message, '\n')) {
+        if (!std::exchange(isFirstLine, false)) wrapped += '\n';
+        std::size_t lineLength = 0;
+        for (const std::string_view word : Split(line, ' ')) {
+            if (lineLength > 0 && lineLength + 1 + word.size() > LongestLine) {
+                wrapped += '\n';
+                lineLength = 0;
+            } else if (lineLength > 0) {
+                wrapped += ' ';
+                ++lineLength;
+            }
+            wrapped += word;
+            lineLength += word.size();
+        }
+    }
+    return wrapped;
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -141,33 +164,6 @@ void Window::Parts::Present() {
     });
     framePending = true;
 }
-
-namespace {
-
-/// The box is as wide as its longest line, so a long sentence is broken at its spaces.
-std::string WrappedForABox(std::string_view message) {
-    constexpr std::size_t LongestLine = 64;
-    std::string wrapped;
-    std::size_t lineLength = 0;
-    for (const std::string_view line : Split(message, '\n')) {
-        if (!wrapped.empty()) wrapped += '\n';
-        lineLength = 0;
-        for (const std::string_view word : Split(line, ' ')) {
-            if (lineLength > 0 && lineLength + 1 + word.size() > LongestLine) {
-                wrapped += '\n';
-                lineLength = 0;
-            } else if (lineLength > 0) {
-                wrapped += ' ';
-                ++lineLength;
-            }
-            wrapped += word;
-            lineLength += word.size();
-        }
-    }
-    return wrapped;
-}
-
-}  // namespace
 
 bool Window::ShowRefusal(const std::string& title, const std::string& message) {
     try {

@@ -74,15 +74,11 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, int openFlags) : m
 void SaveDatabase::Create(const std::filesystem::path& file, const SaveEntries& entries) {
     SaveDatabase database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     database.Execute("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
-    try {
-        database.Execute("BEGIN; CREATE TABLE save (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    database.InTransaction([&] {
+        database.Execute("CREATE TABLE save (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
         database.Execute(Fmt("PRAGMA user_version = {}", WholeMark).c_str());
         database.Insert(entries);
-        database.Execute("COMMIT");
-    } catch (const Error&) {
-        sqlite3_exec(database.m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    });
     database.Execute("PRAGMA journal_mode = WAL");
 }
 
@@ -140,20 +136,26 @@ void SaveDatabase::Insert(const SaveEntries& entries) {
 }
 
 bool SaveDatabase::Write(const SaveEntries& entries, const std::function<void()>& committing) {
-    try {
-        Execute("BEGIN");
+    InTransaction([&] {
         Insert(entries);
         if (committing) committing();
+    });
+    if (m_journalPages < MergeAfterPages) return false;
+    m_journalPages = 0;
+    sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return true;
+}
+
+void SaveDatabase::InTransaction(const std::function<void()>& changes) {
+    try {
+        Execute("BEGIN");
+        changes();
         Execute("COMMIT");
     } catch (const Error&) {
         // Some failures have ended the transaction already, so this may fail in turn.
         sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    if (m_journalPages < MergeAfterPages) return false;
-    m_journalPages = 0;
-    sqlite3_wal_checkpoint_v2(m_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    return true;
 }
 
 void SaveDatabase::Execute(const char* sql) { Check(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr)); }

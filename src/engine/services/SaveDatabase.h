@@ -52,6 +52,8 @@ private:
     SaveDatabase(const std::filesystem::path& file, int openFlags);
     static int AfterCommit(void* database, sqlite3* connection, const char* name, int journalPages);
 
+    /// Makes the changes in one transaction, or none of them, which is an `Error`.
+    void InTransaction(const std::function<void()>& changes);
     void Execute(const char* sql);
     void Insert(const SaveEntries& entries);
     void Check(int result) const;
